@@ -1,0 +1,30 @@
+#pragma once
+// kestrova-cli: one Print of one page from a shell.
+//
+//   kestrova-cli PAGE [NAME=TEXT ...] [--ops FILE] [--svg FILE] [--decimal-separator C]
+//
+// stdout gets the listing byte for byte as the page's text box would hold it.
+// Exit 0: printed; 1: error box (its text on stderr); 2: input error dialog;
+// 64: usage error; 73: an output file cannot be created; 74: writing failed.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kestrova {
+
+inline constexpr int kExitPrinted = 0;
+inline constexpr int kExitErrorBox = 1;
+inline constexpr int kExitInputError = 2;
+inline constexpr int kExitUsage = 64;
+inline constexpr int kExitCannotCreate = 73;
+inline constexpr int kExitWriteFailed = 74;
+
+// args: the arguments after the program name. default_separator: the decimal
+// separator when --decimal-separator is not given.
+int RunCli(const std::vector<std::string>& args, const std::string& default_separator,
+           std::FILE* out, std::FILE* err);
+
+std::string CliHelpText();
+
+}  // namespace kestrova

@@ -1,0 +1,42 @@
+#include "core/page_input.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "core/field_reading.h"
+#include "core/page_table.h"
+#include "core/print_error.h"
+
+namespace kestrova {
+
+const FieldSpec& PageInput::Field(std::string_view name) const {
+  const FieldSpec* field = FindField(page_, name);
+  assert(field != nullptr && "generator reads a field its page does not have");
+  if (field == nullptr) std::abort();
+  return *field;
+}
+
+double PageInput::Real(std::string_view name) const {
+  const FieldSpec& field = Field(name);
+  assert(field.kind == FieldKind::kReal);
+  return ReadRealField(texts_.Text(field), decimal_separator_);
+}
+
+std::int32_t PageInput::Integer(std::string_view name) const {
+  const FieldSpec& field = Field(name);
+  assert(field.kind == FieldKind::kInteger);
+  return ReadIntegerField(texts_.Text(field));
+}
+
+std::string PageInput::Name(std::string_view name) const {
+  const FieldSpec& field = Field(name);
+  assert(field.kind == FieldKind::kElementName || field.kind == FieldKind::kMaterialName);
+  const std::string text = texts_.Text(field);
+  if (text.find_first_of("\r\n") != std::string::npos) {
+    throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
+                                                           : kMaterialLineBreakMessage);
+  }
+  return ReadTextField(text);
+}
+
+}  // namespace kestrova

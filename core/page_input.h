@@ -1,0 +1,60 @@
+#pragma once
+// What a generator reads its fields through. The window reads its edits, the
+// command line its NAME=TEXT arguments; both hand the texts over here, and the
+// reading rules, messages and order are the same for both.
+//
+//   PageInput in(PipePage(), texts, ".");
+//   double d = in.Real("D");          // "200" -> 200; "x" -> "'x' is not a valid floating point value"
+//   std::int32_t n = in.Integer("n");
+//   std::string element = in.Name("element");
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrova {
+
+struct PageSpec;
+struct FieldSpec;
+
+// The texts of one page's fields as the user typed them (UTF-8).
+class FieldTexts {
+ public:
+  virtual ~FieldTexts() = default;
+  virtual std::string Text(const FieldSpec& field) const = 0;
+};
+
+// Ends the Print quietly after the input error dialog.
+struct InputRejected {};
+
+class PageInput {
+ public:
+  PageInput(const PageSpec& page, const FieldTexts& texts, std::string decimal_separator)
+      : page_(page), texts_(texts), decimal_separator_(std::move(decimal_separator)) {}
+
+  double Real(std::string_view name) const;
+  std::int32_t Integer(std::string_view name) const;
+  // The element or material name, cut to 255 bytes. A line break in it would
+  // split the solver's input lines, so it ends the Print:
+  //   "The element name must not contain a line break"
+  std::string Name(std::string_view name) const;
+
+  // The page's dimension check failed: shows "请输入正确数据 Please input the
+  // right data" (through the front end) and ends the Print.
+  [[noreturn]] void ShowInputErrorDialog() const { throw InputRejected{}; }
+
+ private:
+  const FieldSpec& Field(std::string_view name) const;
+
+  const PageSpec& page_;
+  const FieldTexts& texts_;
+  std::string decimal_separator_;
+};
+
+inline constexpr const char* kInputErrorText = "请输入正确数据 Please input the right data";
+inline constexpr const char* kElementLineBreakMessage =
+    "The element name must not contain a line break";
+inline constexpr const char* kMaterialLineBreakMessage =
+    "The fiber material name must not contain a line break";
+
+}  // namespace kestrova

@@ -1,0 +1,13 @@
+#include "core/print_error.h"
+
+namespace kestrova {
+
+std::string PrintError::DisplayText() const {
+  std::string text = what();
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    text += '.';
+  }
+  return text;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,27 @@
+#pragma once
+// The one error type that ends a Print.
+//
+// A PrintError carries the message exactly as the error box shows it before the
+// closing full stop; DisplayText() adds the stop by the box's rule:
+//   PrintError("Floating point overflow").DisplayText() -> "Floating point overflow."
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrova {
+
+class PrintError : public std::runtime_error {
+ public:
+  explicit PrintError(const std::string& message) : std::runtime_error(message) {}
+
+  // The error box text: the message with "." appended when its last character
+  // sorts after "." (true of every message the system raises).
+  std::string DisplayText() const;
+};
+
+// Messages of the real arithmetic.
+inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";
+inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
+inline constexpr const char* kOverflowMessage = "Floating point overflow";
+
+}  // namespace kestrova

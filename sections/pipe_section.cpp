@@ -1,0 +1,51 @@
+// Pipe section: a tube of outer diameter D and wall t around the base point,
+// cut into n equal sectors; each fiber sits on the mid-wall circle in the
+// middle of its sector, the first half a sector past axis 1, counter-clockwise.
+
+#include "core/number_text.h"
+#include "core/real.h"
+#include "sections/fiber_number.h"
+#include "sections/generators.h"
+
+namespace kestrova {
+
+void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& figure) {
+  const double D = in.Real("D");
+  const double t = in.Real("t");
+  const double r = StoreDouble((Real(D) - t) / 2);
+  if (t > D) in.ShowInputErrorDialog();
+
+  const std::int32_t n = in.Integer("n");
+  const double delta = StoreDouble(Real(2) * kPi / n);
+  const double area = StoreDouble(((Real(D) * t - Real(t) * t) * kPi) / n);
+
+  const double c1 = in.Real("c1");
+  const double c2 = in.Real("c2");
+  const std::string element = in.Name("element");
+  const std::string material = in.Name("material");
+  const std::int32_t start = in.Integer("start");
+  listing.ExpectFibers(FibersOf(n));
+
+  const Pixel cx = figure.CenterX();
+  const Pixel cy = figure.CenterY();
+  figure.SetPenColor(kFigureBlue);
+  figure.SetPenWidth(5);
+  figure.Ellipse(cx - 100, cy - 100, cx + 100, cy + 100);
+  figure.Ellipse(cx - 90, cy - 90, cx + 90, cy + 90);
+
+  listing.AppendListingHeader();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const Real theta = Real(i) * delta + Real(delta) / 2;
+    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(Real(r) * Cos(theta) + c1),
+                      StoreDouble(Real(r) * Sin(theta) + c2)};
+    listing.AppendFiberLines(fiber, element, material);
+
+    figure.SetPenColor(kFigureBlue);
+    figure.SetPenWidth(2);
+    const Real phi = Real(i) * -Real(delta);
+    figure.MoveTo(Round(Real(cx) + Real(100) * Cos(phi)), Round(Real(cy) - Real(100) * Sin(phi)));
+    figure.LineTo(Round(Real(cx) + Real(90) * Cos(phi)), Round(Real(cy) - Real(90) * Sin(phi)));
+  }
+}
+
+}  // namespace kestrova

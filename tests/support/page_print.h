@@ -1,0 +1,71 @@
+#pragma once
+// Runs one Print of a page with some fields overridden and keeps everything it
+// produced, for tests:
+//
+//   PagePrint p = PrintPage("pipe", {{"n", "4"}});
+//   p.result.end == PrintEnd::kCompleted; p.lines[2] == "*rebar,..."; p.steps
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/check_figure.h"
+#include "core/print.h"
+
+namespace kestrova::testing {
+
+struct PagePrint {
+  PrintResult result;
+  std::string text;                // the whole listing, CR LF included
+  std::vector<std::string> lines;  // the listing's lines without CR LF
+  std::vector<FigureStep> steps;   // the figure's recorded steps, "blank" first
+  // The figure steps after the blank, as --ops lines: "ellipse 10 25 210 225".
+  std::vector<std::string> ops;
+};
+
+class OverrideTexts : public FieldTexts {
+ public:
+  explicit OverrideTexts(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
+  std::string Text(const FieldSpec& field) const override {
+    const auto it = texts_.find(std::string(field.name));
+    return it != texts_.end() ? it->second : std::string(field.initial);
+  }
+
+ private:
+  std::map<std::string, std::string> texts_;
+};
+
+inline PagePrint PrintPage(const std::string& page_name,
+                           const std::map<std::string, std::string>& fields = {},
+                           PrintOptions options = {}) {
+  const PageSpec* page = FindPage(page_name);
+  PagePrint out;
+  if (page == nullptr) {
+    ADD_FAILURE() << "no page " << page_name;
+    return out;
+  }
+  for (const auto& [name, text] : fields) {
+    if (FindField(*page, name) == nullptr) ADD_FAILURE() << page_name << " has no field " << name;
+  }
+  StringListingSink sink;
+  CheckFigure figure(page->figure_width, page->figure_height);
+  out.result = RunPrint(*page, OverrideTexts(fields), sink, figure, options);
+  out.text = sink.text();
+  std::size_t begin = 0;
+  while (begin < out.text.size()) {
+    const std::size_t end = out.text.find("\r\n", begin);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "listing line without CR LF";
+      break;
+    }
+    out.lines.push_back(out.text.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  out.steps = figure.steps();
+  for (std::size_t i = 1; i < out.steps.size(); ++i) out.ops.push_back(FigureStepText(out.steps[i]));
+  return out;
+}
+
+}  // namespace kestrova::testing
