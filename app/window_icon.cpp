@@ -1,0 +1,7 @@
+#include "app/window_icon.h"
+
+namespace kestrova {
+
+QIcon KestrovaIcon() { return QIcon(); }
+
+}  // namespace kestrova
