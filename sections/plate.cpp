@@ -1,12 +1,65 @@
-// Placeholder until this page's generator is built.
+// Plate: a strip of width a and thickness t centred on the base point, its
+// width direction turned by θ degrees from axis 1 towards axis 2, cut across
+// its width into n strips of equal width; each fiber sits at the centre of its
+// strip, numbered from the end at −a/2.
 
-#include "core/print_error.h"
+#include "core/real.h"
+#include "sections/fiber_number.h"
 #include "sections/generators.h"
 
 namespace kestrova {
 
-void PlateGenerator(const PageInput&, FiberListing&, CheckFigure&) {
-  throw PrintError("This page cannot print yet");
+void PlateGenerator(const PageInput& in, FiberListing& listing, CheckFigure& figure) {
+  const double a = in.Real("a");
+  const double t = in.Real("t");
+  const std::int32_t n = in.Integer("n");
+  const double c1 = in.Real("c1");
+  const double c2 = in.Real("c2");
+  const double theta = in.Real("theta");
+  const std::string element = in.Name("element");
+  const std::string material = in.Name("material");
+  const std::int32_t start = in.Integer("start");
+  if (t > a) in.ShowInputErrorDialog();
+
+  const double theta_r = StoreDouble(Real(kPi) * theta / 180);
+  const double area = StoreDouble(Real(a) * t / n);
+  listing.ExpectFibers(FibersOf(n));
+
+  const Real cos_t = Cos(theta_r);
+  const Real sin_t = Sin(theta_r);
+  const Pixel cx = figure.CenterX();
+  const Pixel cy = figure.CenterY();
+  figure.SetPenColor(kFigureBlue);
+  figure.SetPenWidth(5);
+  const Pixel x1 = Round(Real(cx) - Real(100) * cos_t + Real(15) * sin_t);
+  const Pixel y1 = Round(Real(cy) + Real(100) * sin_t + Real(15) * cos_t);
+  const Pixel x2 = Round(Real(cx) + Real(100) * cos_t + Real(15) * sin_t);
+  const Pixel y2 = Round(Real(cy) - Real(100) * sin_t + Real(15) * cos_t);
+  const Pixel x3 = Round(Real(cx) + Real(100) * cos_t - Real(15) * sin_t);
+  const Pixel y3 = Round(Real(cy) - Real(100) * sin_t - Real(15) * cos_t);
+  const Pixel x4 = Round(Real(cx) - Real(100) * cos_t - Real(15) * sin_t);
+  const Pixel y4 = Round(Real(cy) + Real(100) * sin_t - Real(15) * cos_t);
+  figure.MoveTo(x1, y1);
+  figure.LineTo(x2, y2);
+  figure.LineTo(x3, y3);
+  figure.LineTo(x4, y4);
+  figure.LineTo(x1, y1);
+
+  listing.AppendListingHeader();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const Real s = ((Real(i) / n + Real(0.5) / n) - 0.5) * a;
+    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(cos_t * s + c1),
+                      StoreDouble(sin_t * s + c2)};
+    listing.AppendFiberLines(fiber, element, material);
+
+    // Mark i crosses the plate where strip i begins; 200 × i is exact in 64 bits.
+    figure.SetPenWidth(2);
+    const Real k = Real(200 * i) / n - 100;
+    figure.MoveTo(Round(Real(cx) + k * cos_t + Real(15) * sin_t),
+                  Round(Real(cy) - k * sin_t + Real(15) * cos_t));
+    figure.LineTo(Round(Real(cx) + k * cos_t - Real(15) * sin_t),
+                  Round(Real(cy) - k * sin_t - Real(15) * cos_t));
+  }
 }
 
 }  // namespace kestrova

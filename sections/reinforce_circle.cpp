@@ -1,12 +1,46 @@
-// Placeholder until this page's generator is built.
+// Reinforcement circle: n bars of area A on a circle of diameter D about the
+// base point, the first on the side of growing coordinate 1, the others
+// counter-clockwise at equal angles (no half step, unlike the pipe).
 
-#include "core/print_error.h"
+#include "core/real.h"
+#include "sections/fiber_number.h"
 #include "sections/generators.h"
 
 namespace kestrova {
 
-void ReinforceCircleGenerator(const PageInput&, FiberListing&, CheckFigure&) {
-  throw PrintError("This page cannot print yet");
+void ReinforceCircleGenerator(const PageInput& in, FiberListing& listing, CheckFigure& figure) {
+  const double D = in.Real("D");
+  const double A = in.Real("A");
+  const std::int32_t n = in.Integer("n");
+  const double c1 = in.Real("c1");
+  const double c2 = in.Real("c2");
+  const std::string element = in.Name("element");
+  const std::string material = in.Name("material");
+  const std::int32_t start = in.Integer("start");
+
+  const double R = StoreDouble(Real(D) / 2);
+  const double delta = StoreDouble(Real(2) * kPi / n);
+  const double area = A;
+  listing.ExpectFibers(FibersOf(n));
+
+  const Pixel cx = figure.CenterX();
+  const Pixel cy = figure.CenterY();
+  figure.SetPenColor(kFigureBlue);
+  figure.SetPenWidth(5);
+
+  listing.AppendListingHeader();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const Real angle = Real(i) * delta;
+    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(Cos(angle) * R + c1),
+                      StoreDouble(Sin(angle) * R + c2)};
+    listing.AppendFiberLines(fiber, element, material);
+
+    // The dot's box comes lower right corner first.
+    const Real phi = Real(i) * -Real(delta);
+    const Real x = Real(cx) + Real(100) * Cos(phi);
+    const Real y = Real(cy) - Real(100) * Sin(phi);
+    figure.Ellipse(Round(x + 2), Round(y + 2), Round(x - 2), Round(y - 2));
+  }
 }
 
 }  // namespace kestrova

@@ -1,12 +1,51 @@
-// Placeholder until this page's generator is built.
+// Reinforcement row: n bars of area A at spacing d on a straight line centred
+// on the base point, turned by θ degrees from axis 1 towards axis 2; bar 0 is
+// the end at −L/2.
 
-#include "core/print_error.h"
+#include "core/real.h"
+#include "sections/fiber_number.h"
 #include "sections/generators.h"
 
 namespace kestrova {
 
-void ReinforceRowGenerator(const PageInput&, FiberListing&, CheckFigure&) {
-  throw PrintError("This page cannot print yet");
+void ReinforceRowGenerator(const PageInput& in, FiberListing& listing, CheckFigure& figure) {
+  const double d = in.Real("d");
+  const double A = in.Real("A");
+  const std::int32_t n = in.Integer("n");
+  const double c1 = in.Real("c1");
+  const double c2 = in.Real("c2");
+  const double theta = in.Real("theta");
+  const std::string element = in.Name("element");
+  const std::string material = in.Name("material");
+  const std::int32_t start = in.Integer("start");
+
+  const double theta_r = StoreDouble(Real(kPi) * theta / 180);
+  const std::int64_t gaps = std::int64_t{n} - 1;
+  const double L = StoreDouble(Real(gaps) * d);
+  const double area = A;
+  listing.ExpectFibers(FibersOf(n));
+
+  const Real cos_t = Cos(theta_r);
+  const Real sin_t = Sin(theta_r);
+  const Pixel cx = figure.CenterX();
+  const Pixel cy = figure.CenterY();
+  figure.SetPenColor(kFigureBlue);
+  figure.SetPenWidth(5);
+
+  listing.AppendListingHeader();
+  for (std::int64_t i = 0; i < n; ++i) {
+    const Real s = Real(i) * d + Real(L) / -2;
+    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(cos_t * s + c1),
+                      StoreDouble(sin_t * s + c2)};
+    listing.AppendFiberLines(fiber, element, material);
+
+    // The dots spread over 200 pixels whatever d is; a row of one bar has no
+    // spread, so its dot stands at the centre, where the base point is drawn.
+    const Real k = gaps == 0 ? Real(0) : Real(200 * i) / Real(gaps) - 100;
+    const Real x = Real(cx) + k * cos_t;
+    const Real y = Real(cy) - k * sin_t;
+    figure.Ellipse(Round(x - 2), Round(y - 2), Round(x + 2), Round(y + 2));
+  }
 }
 
 }  // namespace kestrova
