@@ -1,0 +1,173 @@
+// kestrova-cli end to end: the real program, its bytes, exit codes and files.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliRun {
+  int exit_code = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kestrova-cli-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C") const {
+    const std::string out_path = Path("stdout"), err_path = Path("stderr");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, 1);
+      dup2(err, 2);
+      setenv("LC_ALL", lc_all, 1);
+      std::vector<char*> argv{const_cast<char*>(KESTROVA_CLI_PATH)};
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(KESTROVA_CLI_PATH, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    CliRun run;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(out_path);
+    run.err = Slurp(err_path);
+    return run;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(CliTest, DefaultPipeListingIsTheGoldenFile) {
+  const CliRun run = Cli({"pipe"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, Slurp(std::string(KESTROVA_TEST_DATA_DIR) + "/pipe_default.txt"));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliTest, FieldTextIsEverythingAfterTheFirstEquals) {
+  const CliRun run = Cli({"pipe", "n=1", "element=a=b, c", "material=", "start=$A"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "*Transverse Shear\r\n1e+10,1e+10\r\n"
+            "*rebar,element=beam,material=,name=rebar-010\r\n"
+            "a=b, c,5969.026042,-95.000000,0.000000\r\n");
+}
+
+TEST_F(CliTest, ErrorBoxAndInputErrorExitCodes) {
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* err;
+    const char* out;
+  } const cases[] = {
+      {{"pipe", "n=0"}, 1, "Floating point division by zero.\n", ""},
+      {{"pipe", "D="}, 1, "'' is not a valid floating point value.\n", ""},
+      {{"pipe", "n=20 "}, 1, "'20 ' is not a valid integer value.\n", ""},
+      {{"pipe", "t=300", "n=x"}, 2, "请输入正确数据 Please input the right data\n", ""},
+      {{"pipe", "material=a\nb"}, 1, "The fiber material name must not contain a line break.\n", ""},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args.back();
+    EXPECT_EQ(run.err, c.err) << c.args.back();
+    EXPECT_EQ(run.out, c.out) << c.args.back();
+  }
+}
+
+TEST_F(CliTest, UsageErrorsPrintNothingOnStdout) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"tube"},
+      {"pipe", "X=1"},
+      {"pipe", "n"},
+      {"pipe", "--ops"},
+      {"pipe", "--svg"},
+      {"pipe", "--decimal-separator"},
+      {"pipe", "--decimal-separator", "5"},
+      {"pipe", "--decimal-separator", ",,"},
+      {"pipe", "--frobnicate"},
+  };
+  for (const auto& args : cases) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.exit_code, 64) << (args.empty() ? "" : args.back());
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage: kestrova-cli"), std::string::npos);
+  }
+}
+
+TEST_F(CliTest, HelpListsEveryPageWithInitialTexts) {
+  const CliRun run = Cli({"--help"});
+  EXPECT_EQ(run.exit_code, 0);
+  for (const char* text : {"pipe", "box", "i-section", "plate", "circle", "row", "point",
+                           "\"314.2\"", "\"_PickedSet2\"", "Web Height"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+  const CliRun version = Cli({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_TRUE(version.out.starts_with("kestrova-cli ")) << version.out;
+}
+
+TEST_F(CliTest, OpsFileListsTheStepsUpToTheEnd) {
+  CliRun run = Cli({"pipe", "n=2", "--ops", Path("ops")});
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Slurp(Path("ops")),
+            "blank\ncolor 0000FF\nwidth 5\nellipse 10 25 210 225\nellipse 20 35 200 215\n"
+            "color 0000FF\nwidth 2\nmoveto 210 125\nlineto 200 125\n"
+            "color 0000FF\nwidth 2\nmoveto 10 125\nlineto 20 125\n");
+  run = Cli({"pipe", "n=0", "--ops", Path("ops")});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(Slurp(Path("ops")), "blank\n");
+}
+
+TEST_F(CliTest, SvgFileHasThePaintBoxSize) {
+  const CliRun run = Cli({"pipe", "--svg", Path("figure.svg")});
+  ASSERT_EQ(run.exit_code, 0);
+  const std::string svg = Slurp(Path("figure.svg"));
+  EXPECT_NE(svg.find("width=\"220\" height=\"250\""), std::string::npos);
+  EXPECT_NE(svg.find("<ellipse"), std::string::npos);
+  EXPECT_NE(svg.find("stroke=\"#0000FF\""), std::string::npos);
+}
+
+TEST_F(CliTest, DecimalSeparatorFromOptionOrLocale) {
+  CliRun run = Cli({"pipe", "n=1", "D=200,5", "--decimal-separator", ","});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("-95.250000,0.000000"), std::string::npos);  // "." in the listing
+  run = Cli({"pipe", "D=200,5"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "'200,5' is not a valid floating point value.\n");
+}
+
+TEST_F(CliTest, UnwritableOpsFileFailsBeforePrinting) {
+  const CliRun run = Cli({"pipe", "--ops", Path("no/such/dir/ops")});
+  EXPECT_EQ(run.exit_code, 73);
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
