@@ -107,6 +107,81 @@ void AppendGeneral(std::string& out, bool negative, DecimalDigits digits) {
   AppendExponent(out, e - 1);
 }
 
+// 10^0 .. 10^19
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+
+// The same two-stage rounding in exact integer arithmetic, for magnitudes from
+// 2^-10 to below 2^33, where |value| = m x 2^-s with s in 20..62. Then
+// |value| x 10^6 = I + r / 2^s exactly (I whole, r < 2^s); of r / 2^s the
+// 18-digit stage keeps D = 12 - E decimals, ties to even, and the sixth
+// decimal rounds up when what it kept is half or more.
+// Returns false outside that range.
+bool AppendSixDecimalFast(std::string& out, double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 0x1p-10 && magnitude < 0x1p33)) return false;
+  int binary_exponent = 0;
+  const double fraction = std::frexp(magnitude, &binary_exponent);  // [0.5, 1)
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int s = 53 - binary_exponent;  // |value| = m / 2^s, s in 20..62
+  using u128 = unsigned __int128;
+  const u128 one = static_cast<u128>(1) << s;
+  // The decimal exponent: 10^(e-1) <= |value| < 10^e, compared exactly.
+  int e = 0;
+  if (magnitude >= 1) {
+    while (magnitude >= static_cast<double>(kPow10[e])) ++e;  // powers of ten up to 10^10 are exact
+  } else {
+    while (static_cast<u128>(m) * kPow10[1 - e] < one) --e;
+  }
+  const int kept_decimals = 12 - e;  // 2 .. 15
+  const u128 scaled = static_cast<u128>(m) * 1000000u;
+  std::uint64_t whole = static_cast<std::uint64_t>(scaled >> s);
+  const u128 remainder = scaled & (one - 1);
+  const u128 numerator = remainder * kPow10[kept_decimals];
+  u128 kept = numerator >> s;
+  const u128 rest = numerator & (one - 1);
+  const u128 half = one >> 1;
+  if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+  if (kept >= static_cast<u128>(5) * kPow10[kept_decimals - 1]) ++whole;
+
+  if (whole == 0) {
+    out += "0.000000";
+    return true;
+  }
+  if (std::signbit(value)) out += '-';
+  char buf[32];
+  auto result = std::to_chars(buf, buf + sizeof buf, whole / 1000000);
+  out.append(buf, result.ptr);
+  out += '.';
+  const std::uint64_t decimals = whole % 1000000;
+  char six[6];
+  std::uint64_t d = decimals;
+  for (int i = 5; i >= 0; --i) {
+    six[i] = static_cast<char>('0' + d % 10);
+    d /= 10;
+  }
+  out.append(six, 6);
+  return true;
+}
+
 }  // namespace
 
 std::string FiberNumberText(std::int32_t number) {
@@ -125,6 +200,15 @@ std::string FiberNumberText(std::int32_t number) {
 void AppendSixDecimalText(std::string& out, double value) {
   if (value == 0 || !std::isfinite(value)) {
     // Listings only ever hold finite values; the guard keeps the rule total.
+    out += "0.000000";
+    return;
+  }
+  if (AppendSixDecimalFast(out, value)) return;
+  AppendSixDecimalExact(out, value);
+}
+
+void AppendSixDecimalExact(std::string& out, double value) {
+  if (value == 0 || !std::isfinite(value)) {
     out += "0.000000";
     return;
   }

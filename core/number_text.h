@@ -23,8 +23,12 @@ std::string FiberNumberText(std::int32_t number);
 //   1e18 -> "1E18", 1.5e20 -> "1.5E20" (magnitudes of 10^18 and more)
 std::string SixDecimalText(double value);
 
-// Appends SixDecimalText(value) to out (the listing's hot path).
+// Appends SixDecimalText(value) to out (the listing's hot path: common
+// magnitudes take an exact integer route instead of decimal digit strings).
 void AppendSixDecimalText(std::string& out, double value);
+// The same through the 18-digit decimal form for every magnitude; the
+// reference the fast route is checked against.
+void AppendSixDecimalExact(std::string& out, double value);
 
 // The area as written: the six-decimal text read back, then written in the
 // general form with 15 significant digits.

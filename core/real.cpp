@@ -33,14 +33,36 @@ double StoreDouble(Real x) {
   return d;
 }
 
+void SinCos(Real x, Real& sine, Real& cosine) {
+  const long double v = x.value();
+  if (!(std::fabs(v) < kTwoTo63)) {
+    sine = cosine = Real(0);
+    return;
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  // The x87 unit's own sine and cosine of the extended value: the generic
+  // extended-precision library routine reduces every argument beyond pi/4 the
+  // slow way, which would dominate a long listing.
+  long double s, c;
+  __asm__("fsincos" : "=t"(c), "=u"(s) : "0"(v));
+  sine = Real(s);
+  cosine = Real(c);
+#else
+  sine = Real(std::sin(v));
+  cosine = Real(std::cos(v));
+#endif
+}
+
 Real Sin(Real x) {
-  if (!(std::fabs(x.value()) < kTwoTo63)) return Real(0);
-  return Real(std::sin(x.value()));
+  Real sine, cosine;
+  SinCos(x, sine, cosine);
+  return sine;
 }
 
 Real Cos(Real x) {
-  if (!(std::fabs(x.value()) < kTwoTo63)) return Real(0);
-  return Real(std::cos(x.value()));
+  Real sine, cosine;
+  SinCos(x, sine, cosine);
+  return cosine;
 }
 
 Pixel Round(Real x) {

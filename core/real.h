@@ -52,6 +52,8 @@ double StoreDouble(Real x);
 //   Sin(0) -> 0, Cos(0) -> 1, Sin(9.3e18) -> 0
 Real Sin(Real x);
 Real Cos(Real x);
+// Both at once, as cheaply as one of them.
+void SinCos(Real x, Real& sine, Real& cosine);
 
 // Pixel positions: 64-bit integers.
 using Pixel = std::int64_t;

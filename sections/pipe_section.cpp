@@ -36,15 +36,19 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
   listing.AppendListingHeader();
   for (std::int64_t i = 0; i < n; ++i) {
     const Real theta = Real(i) * delta + Real(delta) / 2;
-    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(Real(r) * Cos(theta) + c1),
-                      StoreDouble(Real(r) * Sin(theta) + c2)};
+    Real sin_theta, cos_theta;
+    SinCos(theta, sin_theta, cos_theta);
+    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(Real(r) * cos_theta + c1),
+                      StoreDouble(Real(r) * sin_theta + c2)};
     listing.AppendFiberLines(fiber, element, material);
 
     figure.SetPenColor(kFigureBlue);
     figure.SetPenWidth(2);
     const Real phi = Real(i) * -Real(delta);
-    figure.MoveTo(Round(Real(cx) + Real(100) * Cos(phi)), Round(Real(cy) - Real(100) * Sin(phi)));
-    figure.LineTo(Round(Real(cx) + Real(90) * Cos(phi)), Round(Real(cy) - Real(90) * Sin(phi)));
+    Real sin_phi, cos_phi;
+    SinCos(phi, sin_phi, cos_phi);
+    figure.MoveTo(Round(Real(cx) + Real(100) * cos_phi), Round(Real(cy) - Real(100) * sin_phi));
+    figure.LineTo(Round(Real(cx) + Real(90) * cos_phi), Round(Real(cy) - Real(90) * sin_phi));
   }
 }
 

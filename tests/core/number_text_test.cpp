@@ -113,3 +113,50 @@ TEST(NumberTexts, IgnoreProcessLocale) {
 
 }  // namespace
 }  // namespace kestrova
+
+namespace kestrova {
+namespace {
+
+// The listing's fast route must agree with the 18-digit decimal route on every
+// value: random bit patterns over the magnitudes it serves and beyond, values
+// next to decimal ties, and values next to powers of ten.
+TEST(SixDecimalText, FastRouteAgreesWithDecimalRoute) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  auto check = [](double v) {
+    std::string fast, exact;
+    AppendSixDecimalText(fast, v);
+    AppendSixDecimalExact(exact, v);
+    ASSERT_EQ(fast, exact) << std::hexfloat << v;
+  };
+  for (int i = 0; i < 2000000; ++i) {
+    const double unit = static_cast<double>(next() >> 11) * 0x1p-53;  // [0, 1)
+    const int exponent = static_cast<int>(next() % 60) - 20;
+    const double v = std::ldexp(unit, exponent) * ((next() & 1) ? -1 : 1);
+    check(v);
+    // Near a tie at the seventh decimal: k + 0.5 in millionths, give or take ulps.
+    const double tie = (static_cast<double>(next() % 100000000000ULL) + 0.5) / 1e6;
+    check(tie);
+    check(std::nextafter(tie, 0.0));
+    check(std::nextafter(tie, 1e300));
+  }
+  for (int p = -12; p <= 12; ++p) {
+    const double ten = std::pow(10.0, p);
+    for (double v : {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e300)}) {
+      check(v);
+      check(-v);
+    }
+  }
+  for (double v : {0x1p-10, std::nextafter(0x1p-10, 0.0), 0x1p33, std::nextafter(0x1p33, 0.0),
+                   0.0078125, 1 + 0x1p-18, 93.83039230011287}) {
+    check(v);
+  }
+}
+
+}  // namespace
+}  // namespace kestrova
