@@ -10,7 +10,6 @@
 namespace kestrova {
 namespace {
 
-using testing::At;
 using testing::ExpectPageCase;
 using testing::PageCase;
 using testing::PageCaseName;
@@ -31,7 +30,7 @@ TEST(Plate, DefaultListingMatchesGoldenFile) {
 }
 
 TEST(Plate, DefaultFigureIsOutlineThenOneMarkPerStripStart) {
-  std::vector<std::string> expected = {"color 0000FF", "width 5",         "moveto 10 140",
+  std::vector<std::string> expected = {"color 0000FF",   "width 5",        "moveto 10 140",
                                        "lineto 210 140", "lineto 210 110", "lineto 10 110",
                                        "lineto 10 140"};
   // Mark i stands at 10 + 20·i; the far end edge has no mark of its own.

@@ -64,8 +64,8 @@ struct PageCaseName {
 };
 
 inline const std::string& ItemAt(const std::vector<std::string>& items, int index) {
-  const std::size_t i = index < 0 ? items.size() - static_cast<std::size_t>(-index)
-                                  : static_cast<std::size_t>(index);
+  const std::size_t i =
+      index < 0 ? items.size() - static_cast<std::size_t>(-index) : static_cast<std::size_t>(index);
   return items.at(i);
 }
 
