@@ -1,8 +1,100 @@
 #include "app/schematic_view.h"
 
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <optional>
+#include <string>
+
+// Q_INIT_RESOURCE has to be used outside any namespace.
+static void RegisterAssetResources() { Q_INIT_RESOURCE(assets); }
+
 namespace kestrova {
+namespace {
+
+std::optional<int> Pixels(QStringView length) {
+  return NaturalPixels(length.toString().toStdString());
+}
+
+}  // namespace
+
+void LoadPictureResources() {
+  static const bool loaded = [] {
+    RegisterAssetResources();
+    // The pictures name "Calibri"; Carlito has its metrics.
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    return true;
+  }();
+  (void)loaded;
+}
+
+QString SchematicResource(int page_number) {
+  return QStringLiteral(":/kestrova/schematic%1.svg").arg(page_number);
+}
+
+PictureSize SvgNaturalSize(const QByteArray& svg) {
+  QXmlStreamReader xml(svg);
+  if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg")) return {};
+  const QXmlStreamAttributes attributes = xml.attributes();
+
+  std::optional<int> width, height;
+  if (attributes.hasAttribute(QLatin1String("width")) ||
+      attributes.hasAttribute(QLatin1String("height"))) {
+    width = Pixels(attributes.value(QLatin1String("width")));
+    height = Pixels(attributes.value(QLatin1String("height")));
+  } else {
+    // No size given: the viewBox's units count as pixels.
+    const QStringList box = attributes.value(QLatin1String("viewBox"))
+                                .toString()
+                                .split(QRegularExpression(QStringLiteral("[\\s,]+")),
+                                       Qt::SkipEmptyParts);
+    if (box.size() == 4) {
+      width = Pixels(box[2]);
+      height = Pixels(box[3]);
+    }
+  }
+  if (!width || !height) return {};
+  return {*width, *height};
+}
 
 SchematicView::SchematicView(int page_number, QWidget* parent)
-    : QWidget(parent), page_number_(page_number) {}
+    : QWidget(parent), page_number_(page_number), renderer_(new QSvgRenderer(this)) {
+  LoadPictureResources();
+  QFile file(SchematicResource(page_number));
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray svg = file.readAll();
+    natural_size_ = SvgNaturalSize(svg);
+    renderer_->load(svg);
+  }
+  // Whatever the picture leaves undrawn shows the picture zone's face.
+  setAutoFillBackground(false);
+}
+
+bool SchematicView::HasPicture() const { return renderer_->isValid(); }
+
+QRect SchematicView::ShownRect() const {
+  const PictureRect r = FitPicture(natural_size_, {width(), height()});
+  return QRect(r.left, r.top, r.width, r.height);
+}
+
+QSize SchematicView::sizeHint() const {
+  return QSize(kPictureControlSize.width, kPictureControlSize.height);
+}
+
+void SchematicView::paintEvent(QPaintEvent*) {
+  const QRect target = ShownRect();
+  if (!HasPicture() || target.isEmpty()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The whole view box is stretched onto the fitted rectangle, so strokes and
+  // texts scale with the picture.
+  renderer_->render(&painter, QRectF(target));
+}
 
 }  // namespace kestrova
