@@ -1,9 +1,17 @@
+// Kestrova: one window with seven pages that write ABAQUS beam-fiber input.
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
+  kestrova::SetUpApplication(app);
+  kestrova::QtDialogs dialogs;
+  kestrova::MainWindow window(dialogs);
+  window.CentreOnScreen();
   window.show();
   return app.exec();
 }

@@ -1,0 +1,65 @@
+#include "app/dialogs.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/page_input.h"
+
+namespace kestrova {
+namespace {
+
+// The input error dialog has no cancel button, so Esc must not close it as
+// if it had one; the close box still does.
+class InputErrorBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+void QtDialogs::ErrorBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtDialogs::InputErrorDialog(QWidget* parent) {
+  InputErrorBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                    QString::fromUtf8(kInputErrorText), QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  box.setDefaultButton(yes);
+  box.exec();
+}
+
+void QtDialogs::AboutBox(QWidget* parent, const QString& text) {
+  // A label breaks lines at LF; a CR before it would show as a stray glyph.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
+
+void QtDialogs::InformationBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+}  // namespace kestrova

@@ -1,0 +1,177 @@
+#include "app/figure_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "core/figure_svg.h"
+
+namespace kestrova {
+
+bool ClipSegment(Segment& s, double left, double top, double right, double bottom) {
+  // Liang-Barsky: the part of the segment inside the rectangle is t0..t1.
+  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.x0 - left, right - s.x0, s.y0 - top, bottom - s.y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const Segment whole = s;
+  if (t1 < 1) {
+    s.x1 = whole.x0 + t1 * dx;
+    s.y1 = whole.y0 + t1 * dy;
+  }
+  if (t0 > 0) {
+    s.x0 = whole.x0 + t0 * dx;
+    s.y0 = whole.y0 + t0 * dy;
+  }
+  return true;
+}
+
+namespace {
+
+// Shapes this far inside the plane go to the painter as they are; beyond it
+// the raster engine's fixed-point coordinates would overflow.
+constexpr double kSafeCoordinate = 1 << 20;
+
+struct Area {
+  double left, top, right, bottom;
+};
+
+// Fills the part of `a` that lies in `box`, in continuous coordinates (pixel
+// i covers [i, i + 1]).
+void FillArea(QPainter& painter, Area a, const Area& box, const QColor& color) {
+  a.left = std::max(a.left, box.left);
+  a.top = std::max(a.top, box.top);
+  a.right = std::min(a.right, box.right);
+  a.bottom = std::min(a.bottom, box.bottom);
+  if (a.right <= a.left || a.bottom <= a.top) return;
+  painter.fillRect(QRectF(a.left, a.top, a.right - a.left, a.bottom - a.top), color);
+}
+
+bool Safe(const OutlinePath& p, double margin) {
+  return std::fabs(p.left) + margin < kSafeCoordinate &&
+         std::fabs(p.right) + margin < kSafeCoordinate &&
+         std::fabs(p.top) + margin < kSafeCoordinate &&
+         std::fabs(p.bottom) + margin < kSafeCoordinate;
+}
+
+// An ellipse too large for the painter, one pixel row at a time: the face
+// inside the inner edge of the outline, the pen between inner and outer edge.
+void PaintHugeEllipse(QPainter& painter, const OutlinePath& p, double pen_width,
+                      const QColor& pen, const QColor& face, const Area& box) {
+  const double cx = (p.left + p.right) / 2, cy = (p.top + p.bottom) / 2;
+  const double rx = (p.right - p.left) / 2, ry = (p.bottom - p.top) / 2;
+  const double half = pen_width / 2;
+  // Half the width of an ellipse of radii (a, b) at height dy from its centre.
+  auto half_width = [](double a, double b, double dy) {
+    if (a <= 0 || b <= 0 || std::fabs(dy) >= b) return -1.0;
+    const double k = dy / b;
+    return a * std::sqrt(1 - k * k);
+  };
+  for (int row = static_cast<int>(box.top); row < static_cast<int>(box.bottom); ++row) {
+    const double dy = row + 0.5 - cy;
+    const double outer = half_width(rx + half, ry + half, dy);
+    if (outer < 0) continue;
+    const double inner = half_width(rx - half, ry - half, dy);
+    if (inner < 0) {
+      FillArea(painter, {cx - outer, double(row), cx + outer, row + 1.0}, box, pen);
+      continue;
+    }
+    FillArea(painter, {cx - inner, double(row), cx + inner, row + 1.0}, box, face);
+    FillArea(painter, {cx - outer, double(row), cx - inner, row + 1.0}, box, pen);
+    FillArea(painter, {cx + inner, double(row), cx + outer, row + 1.0}, box, pen);
+  }
+}
+
+}  // namespace
+
+void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize size,
+                 QColor face) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setClipRect(QRect(QPoint(0, 0), size));
+
+  const Area box{0, 0, double(size.width()), double(size.height())};
+  // The window system's pen before a figure sets its own: black, one pixel.
+  QColor pen_color(Qt::black);
+  double pen_width = 1;
+  double x = 0, y = 0;  // the current position, in pixels
+
+  // Pixel (i, j) is the unit square at (i, j); a one-pixel pen through pixel
+  // centres is what the aliased painter draws at integer coordinates.
+  auto pen = [&] {
+    QPen p(pen_color, pen_width);
+    // A thin line leaves its end pixel out; wide ones end round.
+    p.setCapStyle(pen_width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    p.setJoinStyle(pen_width <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
+    return p;
+  };
+
+  for (const FigureStep& step : steps) {
+    switch (step.kind) {
+      case FigureStepKind::kBlank:
+        break;
+      case FigureStepKind::kPenColor:
+        pen_color = QColor::fromRgb(static_cast<QRgb>(step.a & 0xFFFFFF));
+        break;
+      case FigureStepKind::kPenWidth:
+        // A width of 0 or less draws one pixel wide, as the window system's does.
+        pen_width = static_cast<double>(std::clamp<Pixel>(step.a, 1, 1000));
+        break;
+      case FigureStepKind::kRectangle: {
+        const OutlinePath p = OutlineOf(step);
+        const double h = pen_width / 2;
+        // The inside, then the four sides of the outline as bands centred on
+        // the path through the border pixels' centres.
+        FillArea(painter, {p.left - 0.5, p.top - 0.5, p.right + 0.5, p.bottom + 0.5}, box, face);
+        FillArea(painter, {p.left - h, p.top - h, p.right + h, p.top + h}, box, pen_color);
+        FillArea(painter, {p.left - h, p.bottom - h, p.right + h, p.bottom + h}, box, pen_color);
+        FillArea(painter, {p.left - h, p.top - h, p.left + h, p.bottom + h}, box, pen_color);
+        FillArea(painter, {p.right - h, p.top - h, p.right + h, p.bottom + h}, box, pen_color);
+        break;
+      }
+      case FigureStepKind::kEllipse: {
+        const OutlinePath p = OutlineOf(step);
+        if (Safe(p, pen_width)) {
+          painter.setPen(pen());
+          painter.setBrush(face);
+          painter.drawEllipse(QRectF(p.left - 0.5, p.top - 0.5, p.right - p.left, p.bottom - p.top));
+        } else {
+          PaintHugeEllipse(painter, p, pen_width, pen_color, face, box);
+        }
+        break;
+      }
+      case FigureStepKind::kMoveTo:
+        x = static_cast<double>(step.a);
+        y = static_cast<double>(step.b);
+        break;
+      case FigureStepKind::kLineTo: {
+        Segment s{x, y, static_cast<double>(step.a), static_cast<double>(step.b)};
+        x = s.x1;
+        y = s.y1;
+        const double m = pen_width + 2;
+        if (!ClipSegment(s, box.left - m, box.top - m, box.right + m, box.bottom + m)) break;
+        painter.setPen(pen());
+        painter.drawLine(QPointF(s.x0, s.y0), QPointF(s.x1, s.y1));
+        break;
+      }
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace kestrova

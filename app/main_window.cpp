@@ -1,0 +1,165 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/page_layout.h"
+#include "app/section_page.h"
+#include "app/window_icon.h"
+#include "core/page_table.h"
+
+namespace kestrova {
+
+QString AboutText() {
+  const QString br = QStringLiteral("\r\n");
+  const QString line1 = QStringLiteral("凯斯特罗瓦 Kestrova: ABAQUS 梁单元纤维截面生成工具");
+  const QString line2 = QStringLiteral(
+      "本软件由 Kestrova 项目组编写  https://www.kestrova.example.org  team@kestrova.example.org");
+  const QString line3 = QStringLiteral("项目主页：https://www.kestrova.example.org");
+  const QString line5 = QStringLiteral("Kestrova: beam-fiber sections for ABAQUS input files");
+  const QString line6 = QStringLiteral("Written by the Kestrova project team  team@kestrova.example.org");
+  const QString line7 = QStringLiteral("Home page: https://www.kestrova.example.org");
+  return line1 + (br + line2 + br + line3 + br) + br + line5 + (br + line6 + br + line7);
+}
+
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      decimal_separator_source_([] { return QLocale::system().decimalPoint(); }) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(kApplicationTitle);
+  setWindowIcon(KestrovaIcon());
+  decimal_separator_ = decimal_separator_source_().toStdString();
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFixedSize(kClientSize.width(), kClientSize.height() - kStatusBarHeight);
+  setCentralWidget(client);
+
+  page_control_ = new QTabWidget(client);
+  page_control_->setObjectName(QStringLiteral("PageControl1"));
+  page_control_->setGeometry(kPageControlGeometry);
+  page_control_->setUsesScrollButtons(false);
+  for (const PageSpec& spec : Pages()) {
+    auto* page = new SectionPage(spec, LayoutOfPage(spec.number), dialogs_,
+                                 [this] { return decimal_separator_; });
+    page_control_->addTab(page, QString::fromUtf8(spec.caption.data(),
+                                                  static_cast<qsizetype>(spec.caption.size())));
+    connect(page, &SectionPage::ExitRequested, this, &MainWindow::Exit);
+    pages_.push_back(page);
+  }
+  connect(page_control_, &QTabWidget::currentChanged, this, &MainWindow::ShowActivePageCaption);
+
+  BuildMenu();
+  BuildStatusBar();
+  ShowActivePageCaption();
+
+  // The design is in fixed pixels: no size change is ever taken, whether by
+  // border, maximise or a double click on the title bar.
+  setFixedSize(kClientSize.width(), menuBar()->sizeHint().height() + kClientSize.height());
+}
+
+void MainWindow::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* help = bar->addMenu(QStringLiteral("帮助 Help"));
+  help->setObjectName(QStringLiteral("HelpMenu"));
+
+  auto* document = new QAction(QStringLiteral("帮助文档 Help  Document"), this);
+  document->setObjectName(QStringLiteral("HelpDocument1"));
+  document->setShortcut(QKeySequence(Qt::Key_F1));
+  // Taken at window level, so F1 works with the focus in any edit or text box.
+  document->setShortcutContext(Qt::WindowShortcut);
+  connect(document, &QAction::triggered, this, &MainWindow::OpenHelpDocument);
+  help->addAction(document);
+  addAction(document);
+
+  QAction* separator = help->addSeparator();
+  separator->setObjectName(QStringLiteral("N1"));
+
+  auto* about = new QAction(QStringLiteral("关于 About"), this);
+  about->setObjectName(QStringLiteral("About1"));
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+  help->addAction(about);
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setFixedHeight(kStatusBarHeight);
+  bar->setSizeGripEnabled(false);
+  bar->setFont(StatusBarFont());
+  const QString texts[] = {QString(), kHelpPanelText, kMakerPanelText, kAuthorPanelText};
+  for (int i = 0; i < 4; ++i) {
+    auto* panel = new QLabel(texts[i], bar);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (i < 3) {
+      panel->setFixedWidth(kStatusPanelWidths[i]);
+      bar->addPermanentWidget(panel, 0);
+    } else {
+      panel->setMinimumWidth(1);
+      bar->addPermanentWidget(panel, 1);
+    }
+    status_panels_.push_back(panel);
+  }
+}
+
+void MainWindow::ShowActivePageCaption() {
+  status_panels_[0]->setText(page_control_->tabText(page_control_->currentIndex()));
+}
+
+void MainWindow::SetDecimalSeparatorSource(std::function<QString()> source) {
+  decimal_separator_source_ = std::move(source);
+  decimal_separator_ = decimal_separator_source_().toStdString();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    decimal_separator_ = decimal_separator_source_().toStdString();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::CentreOnScreen() {
+  const QScreen* on = screen();
+  if (on == nullptr) return;
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                  on->availableGeometry()));
+}
+
+void MainWindow::Exit() { close(); }
+
+void MainWindow::OpenHelpDocument() {
+  // The bare name, looked up in the current directory as the shell would.
+  const QString path = QDir::current().filePath(kHelpDocumentName);
+  if (!QFileInfo(path).isFile()) {
+    dialogs_.InformationBox(this, QStringLiteral("找不到帮助文档 The help document was not found:\n"
+                                                 "%1\n(looked for in %2)")
+                                      .arg(kHelpDocumentName, QDir::currentPath()));
+    return;
+  }
+  if (!dialogs_.OpenDocument(QUrl::fromLocalFile(path))) {
+    dialogs_.InformationBox(this, QStringLiteral("无法打开帮助文档 The help document could not be "
+                                                 "opened:\n%1\n(no application opens it)")
+                                      .arg(kHelpDocumentName));
+  }
+}
+
+void MainWindow::ShowAbout() { dialogs_.AboutBox(this, AboutText()); }
+
+}  // namespace kestrova

@@ -1,0 +1,73 @@
+#pragma once
+// The window: seven pages in a tab control, the Help menu and the status bar.
+// Everything a page does lives in SectionPage; the window keeps what belongs
+// to all of them: Exit, Help Document, About, the status bar following the
+// active page, the fixed size and the user's decimal separator.
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTabWidget;
+
+namespace kestrova {
+
+class Dialogs;
+class SectionPage;
+
+// Opened by its bare name from the current directory.
+inline const QString kHelpDocumentName = QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document.pdf");
+
+// The status bar's fixed panels.
+inline const QString kHelpPanelText = QStringLiteral("请按F1查找帮助 For help,Please press F1");
+inline const QString kMakerPanelText =
+    QStringLiteral("Kestrova 项目组  www.kestrova.example.org");
+inline const QString kAuthorPanelText =
+    QStringLiteral("作者 Author: Kestrova project team  www.kestrova.example.org/team");
+
+// The About box's text: seven lines joined by CR LF, the fourth empty, no
+// break after the last.
+QString AboutText();
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // Where the user's decimal separator comes from; read now and again on
+  // every locale change. Tests turn the locale around through this.
+  void SetDecimalSeparatorSource(std::function<QString()> source);
+  const std::string& decimal_separator() const { return decimal_separator_; }
+
+  // Centres the window on its screen (before it is first shown).
+  void CentreOnScreen();
+
+  const std::vector<SectionPage*>& pages() const { return pages_; }
+  QTabWidget* page_control() const { return page_control_; }
+
+ public slots:
+  void Exit();
+  // Opens the help document; if it is missing or will not open, says so.
+  void OpenHelpDocument();
+  void ShowAbout();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowActivePageCaption();
+  void BuildMenu();
+  void BuildStatusBar();
+
+  Dialogs& dialogs_;
+  std::function<QString()> decimal_separator_source_;
+  std::string decimal_separator_ = ".";
+  QTabWidget* page_control_ = nullptr;
+  std::vector<SectionPage*> pages_;
+  std::vector<QLabel*> status_panels_;
+};
+
+}  // namespace kestrova

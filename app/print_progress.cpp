@@ -1,0 +1,38 @@
+#include "app/print_progress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include "app/dialogs.h"
+#include "core/print.h"
+
+namespace kestrova {
+
+PrintProgress::PrintProgress(QWidget* parent, std::chrono::milliseconds delay)
+    : parent_(parent), delay_(delay) {
+  timer_.start();
+}
+
+PrintProgress::~PrintProgress() { delete dialog_.data(); }
+
+void PrintProgress::Report(std::int64_t fibers_written) {
+  if (!dialog_) {
+    if (timer_.elapsed() < delay_.count()) return;
+    dialog_ = new QProgressDialog(parent_);
+    dialog_->setObjectName(QStringLiteral("PrintProgress"));
+    dialog_->setWindowTitle(kApplicationTitle);
+    dialog_->setCancelButtonText(QStringLiteral("取消 Cancel"));
+    // The fiber count is the generator's own: show activity, not a fraction.
+    dialog_->setRange(0, 0);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->show();
+  }
+  dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
+  QCoreApplication::processEvents();
+  if (dialog_ && dialog_->wasCanceled()) throw PrintCancelled{};
+}
+
+}  // namespace kestrova

@@ -1,0 +1,68 @@
+// kestrova-screenshots DIR: presses Print on every page with its initial
+// texts and writes the window as DIR/page1.png .. DIR/page7.png. Boxes that
+// Print would show are written to standard error instead.
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/section_page.h"
+
+namespace {
+
+class ReportingDialogs : public kestrova::Dialogs {
+ public:
+  void ErrorBox(QWidget*, const QString& text) override { Report("error box", text); }
+  void InputErrorDialog(QWidget*) override { Report("input error dialog", QString()); }
+  void AboutBox(QWidget*, const QString&) override {}
+  void InformationBox(QWidget*, const QString& text) override { Report("information", text); }
+  bool OpenDocument(const QUrl&) override { return false; }
+
+  int page = 0;
+
+ private:
+  void Report(const char* what, const QString& text) {
+    std::fprintf(stderr, "page %d: %s %s\n", page, what, qPrintable(text));
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kestrova-screenshots DIR\n");
+    return 64;
+  }
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(dir.path())) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  kestrova::SetUpApplication(app);
+  ReportingDialogs dialogs;
+  kestrova::MainWindow window(dialogs);
+  window.show();
+  QApplication::processEvents();
+
+  int failures = 0;
+  for (kestrova::SectionPage* page : window.pages()) {
+    dialogs.page = page->spec().number;
+    window.page_control()->setCurrentWidget(page);
+    page->Print();
+    QApplication::processEvents();
+    const QString file = dir.filePath(QStringLiteral("page%1.png").arg(page->spec().number));
+    if (!window.grab().save(file)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      ++failures;
+    } else {
+      std::printf("%s\n", qPrintable(file));
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

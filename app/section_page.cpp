@@ -1,0 +1,265 @@
+#include "app/section_page.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "app/check_figure_view.h"
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/page_layout.h"
+#include "app/print_progress.h"
+#include "app/schematic_view.h"
+#include "core/print.h"
+
+namespace kestrova {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The element-name labels carry the page's only tooltips.
+const QString kElementTipZh = QStringLiteral("包含Rebar的集合单元编号或名称");
+const QString kElementTipEn =
+    QStringLiteral("Element number or name of the element set that contains these rebar");
+
+// Print reads the page's edits and material box through this.
+class PageFieldTexts : public FieldTexts {
+ public:
+  explicit PageFieldTexts(const SectionPage& page) : page_(page) {}
+  std::string Text(const FieldSpec& field) const override { return page_.FieldText(field); }
+
+ private:
+  const SectionPage& page_;
+};
+
+// How often (in fibers) a running Print looks at the clock and the Cancel button.
+constexpr std::int64_t kProgressEvery = 512;
+
+}  // namespace
+
+SectionPage::SectionPage(const PageSpec& spec, const PageLayout& layout, Dialogs& dialogs,
+                         std::function<std::string()> decimal_separator, QWidget* parent)
+    : QWidget(parent),
+      spec_(spec),
+      dialogs_(dialogs),
+      decimal_separator_(std::move(decimal_separator)) {
+  setObjectName(Q(spec.tab_sheet));
+  BuildInputGroup(layout);
+  BuildPictureZone(layout);
+  BuildControlPanel(layout);
+  BuildOutputGroup(layout);
+  SetTabOrder();
+}
+
+void SectionPage::BuildInputGroup(const PageLayout& layout) {
+  auto* group = new QGroupBox(QStringLiteral("信息输入区 Information Input"), this);
+  group->setObjectName(QStringLiteral("InputGroup%1").arg(spec_.number));
+  group->setGeometry(layout.input_group);
+
+  int top = layout.first_row_top;
+  for (const FieldSpec& field : spec_.fields) {
+    const QString control = Q(field.control);
+    auto* zh = new QLabel(Q(field.label_zh), group);
+    zh->setObjectName(control + QStringLiteral("LabelZh"));
+    zh->move(kLabelLeft, top);
+    zh->adjustSize();
+    auto* en = new QLabel(Q(field.label_en), group);
+    en->setObjectName(control + QStringLiteral("LabelEn"));
+    en->move(kLabelLeft, top + kEnglishLabelOffset);
+    en->adjustSize();
+    if (field.kind == FieldKind::kElementName) {
+      zh->setToolTip(kElementTipZh);
+      en->setToolTip(kElementTipEn);
+    }
+
+    const QRect edit_rect(layout.edit_left, top + kEditOffset, layout.edit_width, kEditHeight);
+    if (field.kind == FieldKind::kMaterialName) {
+      material_box_ = new QComboBox(group);
+      material_box_->setObjectName(control);
+      material_box_->setEditable(true);
+      // Typed names are used as typed, never added to the list.
+      material_box_->setInsertPolicy(QComboBox::NoInsert);
+      for (std::string_view choice : kMaterialChoices) material_box_->addItem(Q(choice));
+      material_box_->setEditText(Q(field.initial));
+      material_box_->setGeometry(edit_rect);
+    } else {
+      auto* edit = new QLineEdit(Q(field.initial), group);
+      edit->setObjectName(control);
+      edit->setGeometry(edit_rect);
+      edits_.insert(control, edit);
+    }
+    top += layout.row_pitch;
+  }
+}
+
+void SectionPage::BuildPictureZone(const PageLayout& layout) {
+  auto* zone = new QGroupBox(QStringLiteral("图形区 Picture Zone"), this);
+  zone->setObjectName(QStringLiteral("PictureZone%1").arg(spec_.number));
+  zone->setGeometry(layout.picture_zone);
+
+  auto* schematic_caption = new QLabel(QStringLiteral("纤维示意图"), zone);
+  schematic_caption->setObjectName(QStringLiteral("SchematicCaption%1").arg(spec_.number));
+  schematic_caption->setGeometry(QRect(layout.schematic_caption, kSchematicCaptionSize));
+  auto* figure_caption = new QLabel(QStringLiteral("纤维检测图"), zone);
+  figure_caption->setObjectName(QStringLiteral("FigureCaption%1").arg(spec_.number));
+  figure_caption->setGeometry(QRect(layout.figure_caption, kFigureCaptionSize));
+
+  auto* picture = new SchematicView(spec_.number, zone);
+  picture->setObjectName(Q(spec_.picture));
+  picture->setGeometry(QRect(layout.picture, kPictureSize));
+
+  figure_view_ = new CheckFigureView(zone);
+  figure_view_->setObjectName(Q(spec_.paint_box));
+  figure_view_->setGeometry(
+      QRect(layout.paint_box, QSize(spec_.figure_width, spec_.figure_height)));
+}
+
+void SectionPage::BuildControlPanel(const PageLayout& layout) {
+  auto* panel = new QGroupBox(QStringLiteral("控制面板 Control Panel"), this);
+  panel->setObjectName(QStringLiteral("ControlPanel%1").arg(spec_.number));
+  panel->setGeometry(layout.control_panel);
+
+  auto button = [&](std::string_view name, const QString& caption, QPoint at) {
+    auto* b = new QPushButton(caption, panel);
+    b->setObjectName(Q(name));
+    b->setGeometry(QRect(at, kButtonSize));
+    b->setAutoDefault(false);
+    return b;
+  };
+  print_button_ = button(spec_.print_button, QStringLiteral("输出 Print"), layout.print_button);
+  copy_button_ = button(spec_.copy_button, QStringLiteral("复制 Copy"), layout.copy_button);
+  clear_button_ = button(spec_.clear_button, QStringLiteral("清空 Clear"), layout.clear_button);
+  exit_button_ = button(spec_.exit_button, QStringLiteral("退出 Exit"), layout.exit_button);
+  connect(print_button_, &QPushButton::clicked, this, &SectionPage::Print);
+  connect(copy_button_, &QPushButton::clicked, this, &SectionPage::Copy);
+  connect(clear_button_, &QPushButton::clicked, this, &SectionPage::Clear);
+  connect(exit_button_, &QPushButton::clicked, this, &SectionPage::ExitRequested);
+}
+
+void SectionPage::BuildOutputGroup(const PageLayout& layout) {
+  auto* group = new QGroupBox(QStringLiteral("输出纤维离散信息 Print Fiber Information"), this);
+  group->setObjectName(QStringLiteral("OutputGroup%1").arg(spec_.number));
+  group->setGeometry(layout.output_group);
+
+  text_box_ = new QPlainTextEdit(group);
+  text_box_->setObjectName(Q(spec_.text_box));
+  text_box_->setGeometry(layout.text_box);
+  text_box_->setFont(TextBoxFont());
+  text_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Wrapped on screen only: the text keeps its own line breaks.
+  text_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_box_->setTabChangesFocus(true);
+  // The listing is not rich text and has no use for undo of a whole Print.
+  text_box_->setUndoRedoEnabled(false);
+}
+
+void SectionPage::SetTabOrder() {
+  const FieldSpec* material = nullptr;
+  for (const FieldSpec& field : spec_.fields) {
+    if (field.kind == FieldKind::kMaterialName) {
+      material = &field;
+      continue;
+    }
+    field_tab_order_.push_back(field_widget(field.control));
+    // The start number, though it stands below the material box, comes first.
+    if (field.name == "start" && material != nullptr) field_tab_order_.push_back(material_box_);
+  }
+  if (material != nullptr &&
+      std::find(field_tab_order_.begin(), field_tab_order_.end(), material_box_) ==
+          field_tab_order_.end()) {
+    field_tab_order_.push_back(material_box_);
+  }
+
+  std::vector<QWidget*> chain = field_tab_order_;
+  chain.insert(chain.end(), {print_button_, copy_button_, clear_button_, exit_button_, text_box_});
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QWidget* SectionPage::field_widget(std::string_view control) const {
+  const QString name = Q(control);
+  if (material_box_ != nullptr && material_box_->objectName() == name) return material_box_;
+  return edits_.value(name, nullptr);
+}
+
+std::string SectionPage::FieldText(const FieldSpec& field) const {
+  if (field.kind == FieldKind::kMaterialName) return material_box_->currentText().toStdString();
+  const QLineEdit* edit = edits_.value(Q(field.control), nullptr);
+  return edit != nullptr ? edit->text().toStdString() : std::string();
+}
+
+void SectionPage::Print() {
+  // Both start from blank at once, so a long Print does not show the last one.
+  text_box_->clear();
+  figure_view_->Blank();
+
+  StringListingSink sink;
+  CheckFigure figure(figure_view_->width(), figure_view_->height());
+  PrintResult result;
+  {
+    PrintProgress progress(window(), progress_delay_);
+    PrintOptions options;
+    options.decimal_separator = decimal_separator_();
+    options.fiber_limit = kWindowFiberLimit;
+    options.progress_every = kProgressEvery;
+    options.progress = [&progress](std::int64_t written) { progress.Report(written); };
+    result = RunPrint(spec_, PageFieldTexts(*this), sink, figure, options);
+  }
+
+  // The whole listing goes in at once: line by line would take minutes for
+  // large counts. What a failed Print produced before it stopped stays.
+  if (!sink.text().empty()) text_box_->setPlainText(QString::fromStdString(sink.text()));
+  figure_view_->SetSteps(figure.steps());
+
+  switch (result.end) {
+    case PrintEnd::kCompleted:
+    case PrintEnd::kCancelled:
+      break;
+    case PrintEnd::kInputError:
+      dialogs_.InputErrorDialog(window());
+      break;
+    case PrintEnd::kErrorBox:
+      dialogs_.ErrorBox(window(), QString::fromStdString(result.message));
+      break;
+  }
+}
+
+void SectionPage::Copy() {
+  text_box_->setFocus(Qt::OtherFocusReason);
+  text_box_->selectAll();
+  // The raw text keeps what the user typed (no-break spaces included); block
+  // and line separators become the CR LF the listing was written with.
+  QString text = text_box_->document()->toRawText();
+  if (text.isEmpty()) return;
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  QApplication::clipboard()->setText(text);
+}
+
+void SectionPage::Clear() {
+  text_box_->clear();
+  figure_view_->Blank();
+  std::vector<const FieldSpec*> by_slot;
+  for (const FieldSpec& field : spec_.fields) by_slot.push_back(&field);
+  std::stable_sort(by_slot.begin(), by_slot.end(),
+                   [](const FieldSpec* a, const FieldSpec* b) { return a->slot < b->slot; });
+  for (const FieldSpec* field : by_slot) {
+    if (field->kind == FieldKind::kMaterialName) {
+      material_box_->setEditText(Q(kMaterialChoices[0]));
+    } else if (QLineEdit* edit = edits_.value(Q(field->control), nullptr)) {
+      edit->clear();
+    }
+  }
+}
+
+}  // namespace kestrova

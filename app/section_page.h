@@ -1,0 +1,94 @@
+#pragma once
+// One tab page, built from its row of the page table and its layout: the
+// input group with the page's fields, the picture zone with the schematic and
+// the check figure, the control panel with Print, Copy, Clear and Exit, and
+// the output group with the text box. The seven pages differ only in their
+// data.
+
+#include <QHash>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/page_table.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kestrova {
+
+class CheckFigureView;
+class Dialogs;
+struct PageLayout;
+
+// The most fibers one Print writes into a text box; more would freeze the
+// window or exhaust memory (the command line streams any count).
+inline constexpr std::int64_t kWindowFiberLimit = 1000000;
+// A Print running longer than this shows its progress with Cancel.
+inline constexpr std::chrono::milliseconds kProgressDelay{500};
+
+class SectionPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `decimal_separator` gives the user's separator for reading reals at the
+  // moment of each Print.
+  SectionPage(const PageSpec& spec, const PageLayout& layout, Dialogs& dialogs,
+              std::function<std::string()> decimal_separator, QWidget* parent = nullptr);
+
+  const PageSpec& spec() const { return spec_; }
+  QPlainTextEdit* text_box() const { return text_box_; }
+  CheckFigureView* figure_view() const { return figure_view_; }
+  // The field's edit or combo box, by its control name ("Edit1", "ComboBox1").
+  QWidget* field_widget(std::string_view control) const;
+  // Keyboard order of the input fields: reading order, except that the start
+  // number comes before the material box.
+  const std::vector<QWidget*>& field_tab_order() const { return field_tab_order_; }
+
+  // Tests shorten this to see the progress dialog at once.
+  void set_progress_delay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
+
+  // The text a field holds as Print reads it (UTF-8).
+  std::string FieldText(const FieldSpec& field) const;
+
+ public slots:
+  void Print();
+  // Focus the text box, select all of it and put it on the clipboard as plain
+  // text with CR LF line ends; an empty box leaves the clipboard alone.
+  void Copy();
+  // Empty the text box, blank the figure, empty the edits in their numbering
+  // order and set the material box back to "iSteel01".
+  void Clear();
+
+ signals:
+  void ExitRequested();
+
+ private:
+  void BuildInputGroup(const PageLayout& layout);
+  void BuildPictureZone(const PageLayout& layout);
+  void BuildControlPanel(const PageLayout& layout);
+  void BuildOutputGroup(const PageLayout& layout);
+  void SetTabOrder();
+
+  const PageSpec& spec_;
+  Dialogs& dialogs_;
+  std::function<std::string()> decimal_separator_;
+  std::chrono::milliseconds progress_delay_ = kProgressDelay;
+
+  QHash<QString, QLineEdit*> edits_;
+  QComboBox* material_box_ = nullptr;
+  std::vector<QWidget*> field_tab_order_;
+  CheckFigureView* figure_view_ = nullptr;
+  QPlainTextEdit* text_box_ = nullptr;
+  QPushButton* print_button_ = nullptr;
+  QPushButton* copy_button_ = nullptr;
+  QPushButton* clear_button_ = nullptr;
+  QPushButton* exit_button_ = nullptr;
+};
+
+}  // namespace kestrova
