@@ -92,6 +92,9 @@ void SchematicView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The rest of the control shows the face, even where a stroke runs over
+  // the picture's edge (the pipe's outer ring does, by half a unit).
+  painter.setClipRect(target);
   // The whole view box is stretched onto the fitted rectangle, so strokes and
   // texts scale with the picture.
   renderer_->render(&painter, QRectF(target));
