@@ -48,10 +48,10 @@ PictureSize SvgNaturalSize(const QByteArray& svg) {
     height = Pixels(attributes.value(QLatin1String("height")));
   } else {
     // No size given: the viewBox's units count as pixels.
-    const QStringList box = attributes.value(QLatin1String("viewBox"))
-                                .toString()
-                                .split(QRegularExpression(QStringLiteral("[\\s,]+")),
-                                       Qt::SkipEmptyParts);
+    const QStringList box =
+        attributes.value(QLatin1String("viewBox"))
+            .toString()
+            .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     if (box.size() == 4) {
       width = Pixels(box[2]);
       height = Pixels(box[3]);

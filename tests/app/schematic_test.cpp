@@ -54,9 +54,7 @@ Mounted Mount(int page) {
   return m;
 }
 
-QImage Grab(QWidget* w) {
-  return w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
+QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
 }  // namespace
 
@@ -159,10 +157,12 @@ void SchematicTest::controlPaintsThePictureScaledIntoItsRectangleOnly() {
     for (int x = 0; x < painted.width(); ++x) {
       const QRgb got = painted.pixel(x, y);
       if (!shown.contains(x, y)) {
-        QVERIFY2(got == kFace.rgb(), qPrintable(QStringLiteral("ink outside at %1,%2").arg(x).arg(y)));
+        QVERIFY2(got == kFace.rgb(),
+                 qPrintable(QStringLiteral("ink outside at %1,%2").arg(x).arg(y)));
         continue;
       }
-      QVERIFY2(got == expected.pixel(x, y), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+      QVERIFY2(got == expected.pixel(x, y),
+               qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
       if (qGray(got) < 64) ++inked;
     }
   }
@@ -229,8 +229,8 @@ void SchematicTest::svgNaturalSize_data() {
   QTest::newRow("pixels") << head + "width=\"48px\" height=\"48\"/>" << PictureSize{48, 48};
   QTest::newRow("inches") << head + "width=\"1in\" height=\"0.5in\"/>" << PictureSize{96, 48};
   QTest::newRow("viewBox alone") << head + "viewBox=\"0 0 48 32\"/>" << PictureSize{48, 32};
-  QTest::newRow("viewBox with commas") << head + "viewBox=\"0,0,10.4,20.6\"/>"
-                                       << PictureSize{10, 21};
+  QTest::newRow("viewBox with commas")
+      << head + "viewBox=\"0,0,10.4,20.6\"/>" << PictureSize{10, 21};
   // A size given on one side only is no size.
   QTest::newRow("width only") << head + "width=\"10pt\" viewBox=\"0 0 5 5\"/>" << PictureSize{};
   QTest::newRow("percent") << head + "width=\"100%\" height=\"100%\"/>" << PictureSize{};
@@ -261,14 +261,17 @@ void SchematicTest::iconIs48By48WithAlpha() {
   QVERIFY(pixmap.hasAlphaChannel());
   const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
   // The corners and the middle of each quarter lie outside the dots and the name.
-  for (const QPoint p : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47),
-                         QPoint(12, 12), QPoint(35, 35)})
-    QVERIFY2(qAlpha(image.pixel(p)) == 0, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+  for (const QPoint p :
+       {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47), QPoint(12, 12), QPoint(35, 35)})
+    QVERIFY2(qAlpha(image.pixel(p)) == 0,
+             qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
 }
 
 void SchematicTest::iconHasSixteenBlueDotsOnItsCircle() {
-  const QImage image =
-      kestrova::KestrovaIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage image = kestrova::KestrovaIcon()
+                           .pixmap(QSize(48, 48))
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
   // Dots 4 pixels across on a circle 44 across: the pixel holding each dot's
   // centre is solid blue, and the circle halfway between two dots is bare.
   for (int k = 0; k < 16; ++k) {
@@ -285,8 +288,10 @@ void SchematicTest::iconHasSixteenBlueDotsOnItsCircle() {
 }
 
 void SchematicTest::iconIsBlueOnly() {
-  const QImage image =
-      kestrova::KestrovaIcon().pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage image = kestrova::KestrovaIcon()
+                           .pixmap(QSize(48, 48))
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
   int lettering = 0;
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {

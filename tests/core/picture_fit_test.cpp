@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"odd spare", {219, 250}, {0, 0, 219, 250}},
         FitCase{"odd spare across", {217, 250}, {1, 0, 217, 250}},
         // No area: nothing shown, and no division by zero.
-        FitCase{"no width", {0, 401}, {0, 0, 0, 0}},
-        FitCase{"no height", {396, 0}, {0, 0, 0, 0}},
+        FitCase{"no width", {0, 401}, {0, 0, 0, 0}}, FitCase{"no height", {396, 0}, {0, 0, 0, 0}},
         FitCase{"negative", {-5, 10}, {0, 0, 0, 0}},
         // Products beyond 32 bits.
         FitCase{"huge", {2000000000, 1000000000}, {0, 70, 220, 110}}));
@@ -92,28 +91,27 @@ TEST_P(NaturalPixelsTest, LengthAt96PixelsPerInch) {
   EXPECT_EQ(NaturalPixels(c.text), c.pixels) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, NaturalPixelsTest,
-    testing::Values(
-        // Points: 4/3 pixel each.
-        LengthCase{"297pt", 396}, LengthCase{"300.75pt", 401}, LengthCase{"524.25pt", 699},
-        LengthCase{"289.5pt", 386},
-        // 301pt is 401.33 px, 525pt exactly 700.
-        LengthCase{"301pt", 401}, LengthCase{"525pt", 700},
-        // Halves round away from zero: 0.375pt is 0.5 px.
-        LengthCase{"0.375pt", 1}, LengthCase{"1.125pt", 2},
-        // Other absolute units.
-        LengthCase{"1in", 96}, LengthCase{"25.4mm", 96}, LengthCase{"2.54cm", 96},
-        LengthCase{"1pc", 16}, LengthCase{"48px", 48}, LengthCase{"48", 48},
-        LengthCase{"1e2pt", 133},
-        // Surrounding blanks are ignored, including between number and unit.
-        LengthCase{" 12px ", 12}, LengthCase{"12 pt", 16}, LengthCase{"0", 0},
-        // Rejected.
-        LengthCase{"50%", std::nullopt}, LengthCase{"2em", std::nullopt},
-        LengthCase{"-3pt", std::nullopt}, LengthCase{"pt", std::nullopt},
-        LengthCase{"", std::nullopt}, LengthCase{"12ptx", std::nullopt},
-        LengthCase{"12PT", std::nullopt}, LengthCase{"nan", std::nullopt},
-        LengthCase{"inf", std::nullopt}, LengthCase{"1e300pt", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Lengths, NaturalPixelsTest,
+                         testing::Values(
+                             // Points: 4/3 pixel each.
+                             LengthCase{"297pt", 396}, LengthCase{"300.75pt", 401},
+                             LengthCase{"524.25pt", 699}, LengthCase{"289.5pt", 386},
+                             // 301pt is 401.33 px, 525pt exactly 700.
+                             LengthCase{"301pt", 401}, LengthCase{"525pt", 700},
+                             // Halves round away from zero: 0.375pt is 0.5 px.
+                             LengthCase{"0.375pt", 1}, LengthCase{"1.125pt", 2},
+                             // Other absolute units.
+                             LengthCase{"1in", 96}, LengthCase{"25.4mm", 96},
+                             LengthCase{"2.54cm", 96}, LengthCase{"1pc", 16},
+                             LengthCase{"48px", 48}, LengthCase{"48", 48}, LengthCase{"1e2pt", 133},
+                             // Surrounding blanks are ignored, including between number and unit.
+                             LengthCase{" 12px ", 12}, LengthCase{"12 pt", 16}, LengthCase{"0", 0},
+                             // Rejected.
+                             LengthCase{"50%", std::nullopt}, LengthCase{"2em", std::nullopt},
+                             LengthCase{"-3pt", std::nullopt}, LengthCase{"pt", std::nullopt},
+                             LengthCase{"", std::nullopt}, LengthCase{"12ptx", std::nullopt},
+                             LengthCase{"12PT", std::nullopt}, LengthCase{"nan", std::nullopt},
+                             LengthCase{"inf", std::nullopt}, LengthCase{"1e300pt", std::nullopt}));
 
 }  // namespace
 }  // namespace kestrova
