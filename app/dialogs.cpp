@@ -31,6 +31,7 @@ class InputErrorBox : public QMessageBox {
 void QtDialogs::ErrorBox(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 
@@ -57,6 +58,7 @@ void QtDialogs::AboutBox(QWidget* parent, const QString& text) {
 void QtDialogs::InformationBox(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, kApplicationTitle, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
 }
 

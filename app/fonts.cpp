@@ -26,7 +26,7 @@ QFont TextBoxFont() {
 QFont StatusBarFont() {
   return FontOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                  QStringLiteral("DejaVu Sans"), kCjkFamily},
-                12);
+                11);
 }
 
 }  // namespace kestrova

@@ -12,7 +12,7 @@ namespace kestrova {
 QFont WindowFont();
 // "Calibri", 16 pixels: the output text boxes (Carlito has Calibri's metrics).
 QFont TextBoxFont();
-// The status bar's own face.
+// The status bar's face: the window's, so the fixed panels hold their texts.
 QFont StatusBarFont();
 
 // The CJK face the lists end in.

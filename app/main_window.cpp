@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/dialogs.h"
@@ -131,6 +132,14 @@ void MainWindow::SetDecimalSeparatorSource(std::function<QString()> source) {
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     decimal_separator_ = decimal_separator_source_().toStdString();
+  }
+  if (event->type() == QEvent::WindowStateChange) {
+    // Some window systems maximise past a fixed size; the window refuses any
+    // size but its own, so it goes straight back. Minimising is the user's.
+    static constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & kRefused) {
+      QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~kRefused); });
+    }
   }
   QMainWindow::changeEvent(event);
 }

@@ -22,10 +22,8 @@ inline const QString kHelpDocumentName = QStringLiteral("凯斯特罗瓦帮助�
 
 // The status bar's fixed panels.
 inline const QString kHelpPanelText = QStringLiteral("请按F1查找帮助 For help,Please press F1");
-inline const QString kMakerPanelText =
-    QStringLiteral("Kestrova 项目组  www.kestrova.example.org");
-inline const QString kAuthorPanelText =
-    QStringLiteral("作者 Author: Kestrova project team  www.kestrova.example.org/team");
+inline const QString kMakerPanelText = QStringLiteral("Kestrova 项目组  www.kestrova.example.org");
+inline const QString kAuthorPanelText = QStringLiteral("作者 Kestrova  example.org");
 
 // The About box's text: seven lines joined by CR LF, the fourth empty, no
 // break after the last.

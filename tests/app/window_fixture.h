@@ -1,0 +1,115 @@
+#pragma once
+// What every window test needs: a recorder in place of the modal boxes, a
+// watchdog that fails the test if a modal widget appears anyway (and closes
+// it, so the test never hangs), and a fresh window.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/section_page.h"
+
+namespace kestrova::testing {
+
+// One call on the dialog seam: "error", "input error", "about", "information",
+// "open".
+struct DialogCall {
+  QString kind;
+  QString text;
+};
+
+class RecordingDialogs : public Dialogs {
+ public:
+  void ErrorBox(QWidget*, const QString& text) override { calls.push_back({"error", text}); }
+  void InputErrorDialog(QWidget*) override { calls.push_back({"input error", {}}); }
+  void AboutBox(QWidget*, const QString& text) override { calls.push_back({"about", text}); }
+  void InformationBox(QWidget*, const QString& text) override {
+    calls.push_back({"information", text});
+  }
+  bool OpenDocument(const QUrl& url) override {
+    calls.push_back({"open", url.toLocalFile()});
+    return open_succeeds;
+  }
+
+  QStringList kinds() const {
+    QStringList out;
+    for (const DialogCall& call : calls) out << call.kind;
+    return out;
+  }
+
+  std::vector<DialogCall> calls;
+  bool open_succeeds = true;
+};
+
+// Polls for modal widgets other than a Print's progress dialog (which does not
+// block). Whatever it finds it records and closes.
+class ModalWatchdog {
+ public:
+  ModalWatchdog() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (paused) return;
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || qobject_cast<QProgressDialog*>(modal) != nullptr) return;
+      found << QStringLiteral("%1 \"%2\"").arg(modal->metaObject()->className(),
+                                                modal->windowTitle());
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+      } else {
+        modal->close();
+      }
+    });
+    timer_.start();
+  }
+
+  QStringList found;
+  // For a test that opens a real box on purpose and closes it itself.
+  bool paused = false;
+
+ private:
+  QTimer timer_;
+};
+
+// The test application's set-up, once per program.
+inline void SetUpTestApplication() {
+  SetUpApplication(*qApp);
+  // Exit closes the window; the test program goes on.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+inline SectionPage* PageOf(MainWindow& window, int number) {
+  return window.pages().at(static_cast<std::size_t>(number - 1));
+}
+
+template <typename T>
+T* Find(QWidget& root, const QString& name) {
+  return root.findChild<T*>(name);
+}
+
+// tests/data, found from this header's own path.
+inline QString TestDataFile(const QString& name) {
+  QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+  dir.cd(QStringLiteral("../data"));
+  return dir.filePath(name);
+}
+
+inline QByteArray ReadFileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+}  // namespace kestrova::testing
