@@ -3,7 +3,7 @@
 namespace kestrova {
 
 std::string PrintError::DisplayText() const {
-  std::string text = what();
+  std::string text = message_;
   if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
     text += '.';
   }

@@ -12,11 +12,19 @@ namespace kestrova {
 
 class PrintError : public std::runtime_error {
  public:
-  explicit PrintError(const std::string& message) : std::runtime_error(message) {}
+  explicit PrintError(const std::string& message)
+      : std::runtime_error(message), message_(message) {}
+
+  // The whole message. what() ends at the first NUL byte, and a conversion
+  // error quotes a field's text, which may hold one.
+  const std::string& message() const { return message_; }
 
   // The error box text: the message with "." appended when its last character
   // sorts after "." (true of every message the system raises).
   std::string DisplayText() const;
+
+ private:
+  std::string message_;
 };
 
 // Messages of the real arithmetic.
