@@ -165,20 +165,16 @@ void SectionPage::BuildOutputGroup(const PageLayout& layout) {
 }
 
 void SectionPage::SetTabOrder() {
-  const FieldSpec* material = nullptr;
+  QWidget* start = nullptr;
   for (const FieldSpec& field : spec_.fields) {
-    if (field.kind == FieldKind::kMaterialName) {
-      material = &field;
-      continue;
-    }
+    if (field.kind == FieldKind::kMaterialName) continue;
     field_tab_order_.push_back(field_widget(field.control));
-    // The start number, though it stands below the material box, comes first.
-    if (field.name == "start" && material != nullptr) field_tab_order_.push_back(material_box_);
+    if (field.name == "start") start = field_tab_order_.back();
   }
-  if (material != nullptr &&
-      std::find(field_tab_order_.begin(), field_tab_order_.end(), material_box_) ==
-          field_tab_order_.end()) {
-    field_tab_order_.push_back(material_box_);
+  // The start number, though it stands below the material box, comes first.
+  if (material_box_ != nullptr) {
+    auto at = std::find(field_tab_order_.begin(), field_tab_order_.end(), start);
+    field_tab_order_.insert(at == field_tab_order_.end() ? at : at + 1, material_box_);
   }
 
   std::vector<QWidget*> chain = field_tab_order_;

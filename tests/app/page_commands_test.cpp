@@ -1,0 +1,365 @@
+// Print, Copy and Clear on the pages of a real window: the listing in the text
+// box and the recorded figure in the paint box, what a failed Print leaves,
+// the clipboard, the cleared fields, the fiber limit and a cancelled Print.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/check_figure_view.h"
+#include "core/check_figure.h"
+#include "core/print.h"
+#include "window_fixture.h"
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+const char* const kGoldenFiles[] = {"pipe_default.txt",  "box_default.txt",    "i_section_default.txt",
+                                    "plate_default.txt", "circle_default.txt", "row_default.txt",
+                                    "point_default.txt"};
+
+// The figure a Print with the initial texts records, straight from the core.
+std::vector<FigureStep> CoreFigure(const PageSpec& page) {
+  struct Initial : FieldTexts {
+    std::string Text(const FieldSpec& field) const override { return std::string(field.initial); }
+  };
+  StringListingSink sink;
+  CheckFigure figure(page.figure_width, page.figure_height);
+  RunPrint(page, Initial(), sink, figure);
+  return figure.steps();
+}
+
+QStringList Ops(const std::vector<FigureStep>& steps) {
+  return QString::fromStdString(FigureOpsText(steps)).split('\n', Qt::SkipEmptyParts);
+}
+
+// The steps after the first blank, as ops lines.
+QStringList DrawnOps(const CheckFigureView* view) {
+  QStringList ops = Ops(view->steps());
+  if (!ops.isEmpty() && ops.first() == "blank") ops.removeFirst();
+  return ops;
+}
+
+QString Text(QWidget& root, const QString& name) {
+  if (auto* edit = Find<QLineEdit>(root, name)) return edit->text();
+  if (auto* combo = Find<QComboBox>(root, name)) return combo->currentText();
+  return QStringLiteral("<no %1>").arg(name);
+}
+
+void SetText(QWidget& root, const QString& name, const QString& text) {
+  if (auto* edit = Find<QLineEdit>(root, name)) edit->setText(text);
+  if (auto* combo = Find<QComboBox>(root, name)) combo->setEditText(text);
+}
+
+// Everything a page shows, to tell that another page's commands left it alone.
+QStringList Snapshot(MainWindow& window, int page) {
+  SectionPage* p = PageOf(window, page);
+  QStringList out;
+  for (const FieldSpec& field : p->spec().fields) {
+    const QString name = QString::fromUtf8(field.control.data(), qsizetype(field.control.size()));
+    out << name + "=" + Text(window, name);
+  }
+  out << p->text_box()->toPlainText() << Ops(p->figure_view()->steps());
+  return out;
+}
+
+}  // namespace
+
+class PageCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpTestApplication(); }
+
+  void init() {
+    dialogs_ = std::make_unique<RecordingDialogs>();
+    window_ = std::make_unique<MainWindow>(*dialogs_);
+    watchdog_ = std::make_unique<ModalWatchdog>();
+  }
+
+  void cleanup() {
+    const QStringList found = watchdog_->found;
+    watchdog_.reset();
+    window_.reset();
+    QVERIFY2(found.isEmpty(), qPrintable("a modal widget appeared: " + found.join(", ")));
+  }
+
+  // Print with the initial texts: the page's whole listing, byte for byte, and
+  // the figure the core records for a box of the page's size.
+  void printWritesTheListingAndFigure_data() {
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 7; ++page) QTest::addRow("%s", kGoldenFiles[page - 1]) << page;
+  }
+
+  void printWritesTheListingAndFigure() {
+    QFETCH(int, page);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->page_control()->setCurrentIndex(page - 1);
+    SectionPage* p = PageOf(*window_, page);
+    QTest::mouseClick(Find<QPushButton>(*window_, QString::fromUtf8(p->spec().print_button.data(),
+                                                                     qsizetype(p->spec().print_button.size()))),
+                      Qt::LeftButton);
+    QVERIFY2(dialogs_->calls.empty(),
+             qPrintable(dialogs_->calls.empty() ? QString() : dialogs_->calls[0].text));
+    const QByteArray golden = ReadFileBytes(TestDataFile(kGoldenFiles[page - 1]));
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(p->text_box()->toPlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
+    QCOMPARE(Ops(p->figure_view()->steps()), Ops(CoreFigure(p->spec())));
+    QCOMPARE(p->figure_view()->size(), QSize(p->spec().figure_width, p->spec().figure_height));
+  }
+
+  // The pipe page's figure, as the description draws it.
+  void pipeFigureIsTheRingsAndMarks() {
+    SectionPage* pipe = PageOf(*window_, 1);
+    pipe->Print();
+    const QStringList ops = DrawnOps(pipe->figure_view());
+    QCOMPARE(ops.size(), 4 + 20 * 4);
+    QCOMPARE(ops.mid(0, 4),
+             QStringList({"color 0000FF", "width 5", "ellipse 10 25 210 225", "ellipse 20 35 200 215"}));
+    QCOMPARE(ops.mid(4, 4), QStringList({"color 0000FF", "width 2", "moveto 210 125", "lineto 200 125"}));
+    QCOMPARE(ops.mid(8, 4), QStringList({"color 0000FF", "width 2", "moveto 205 156", "lineto 196 153"}));
+    QCOMPARE(ops.mid(80, 4), QStringList({"color 0000FF", "width 2", "moveto 205 94", "lineto 196 97"}));
+  }
+
+  // A Print that stops: which box, and what the text box and the figure hold.
+  void failedPrintLeavesWhatItSays_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("fields");  // NAME=TEXT
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad real") << 1 << QStringList{"Edit1=x"} << "error"
+                              << "'x' is not a valid floating point value.";
+    QTest::newRow("empty real") << 7 << QStringList{"Edit59="} << "error"
+                                << "'' is not a valid floating point value.";
+    QTest::newRow("trailing blank in a count") << 1 << QStringList{"Edit3=20 "} << "error"
+                                               << "'20 ' is not a valid integer value.";
+    QTest::newRow("start number empty") << 1 << QStringList{"Edit8="} << "error"
+                                        << "'' is not a valid integer value.";
+    QTest::newRow("count of 0") << 1 << QStringList{"Edit3=0"} << "error"
+                                << "Floating point division by zero.";
+    QTest::newRow("overflow") << 1 << QStringList{"Edit1=1e400"} << "error"
+                              << "Floating point overflow.";
+    QTest::newRow("wall thicker than diameter") << 1 << QStringList{"Edit2=300"} << "input error"
+                                                << "";
+    QTest::newRow("check before the bad count") << 1 << QStringList{"Edit2=300", "Edit3="}
+                                                << "input error" << "";
+    QTest::newRow("box field") << 2 << QStringList{"Edit18=wide"} << "error"
+                               << "'wide' is not a valid floating point value.";
+    QTest::newRow("too many fibers") << 1 << QStringList{"Edit3=1000001"} << "error"
+                                     << "Too many fibers: at most 1000000 per Print.";
+    QTest::newRow("too many fibers, box") << 2 << QStringList{"Edit11=300000", "Edit17=200001"}
+                                          << "error"
+                                          << "Too many fibers: at most 1000000 per Print.";
+  }
+
+  void failedPrintLeavesWhatItSays() {
+    QFETCH(int, page);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    SectionPage* p = PageOf(*window_, page);
+    p->Print();  // a whole listing and figure first: the failed Print must wipe them
+    QVERIFY(!p->text_box()->toPlainText().isEmpty());
+    const int other = page == 1 ? 2 : 1;
+    PageOf(*window_, other)->Print();
+    const QStringList other_before = Snapshot(*window_, other);
+    dialogs_->calls.clear();
+
+    for (const QString& field : fields) {
+      SetText(*window_, field.section('=', 0, 0), field.section('=', 1));
+    }
+    p->Print();
+    QCOMPARE(dialogs_->kinds(), QStringList{kind});
+    QCOMPARE(dialogs_->calls[0].text, message);
+    // Every page reads all it needs before its first line or mark.
+    QCOMPARE(p->text_box()->toPlainText(), QString());
+    QVERIFY(DrawnOps(p->figure_view()).isEmpty());
+    // Fields keep their texts; other pages are untouched.
+    for (const QString& field : fields) {
+      QCOMPARE(Text(*window_, field.section('=', 0, 0)), field.section('=', 1));
+    }
+    QCOMPARE(Snapshot(*window_, other), other_before);
+  }
+
+  void printStartsAfreshEachTime() {
+    SectionPage* pipe = PageOf(*window_, 1);
+    SetText(*window_, "Edit3", "4");
+    pipe->Print();
+    const QString first_text = pipe->text_box()->toPlainText();
+    const QStringList first_ops = DrawnOps(pipe->figure_view());
+    QCOMPARE(first_ops.size(), 4 + 4 * 4);
+    pipe->Print();
+    QCOMPARE(pipe->text_box()->toPlainText(), first_text);
+    QCOMPARE(DrawnOps(pipe->figure_view()), first_ops);
+    QCOMPARE(first_text.count('\n'), 2 + 2 * 4);
+    QVERIFY(dialogs_->calls.empty());
+  }
+
+  void copyPutsTheTextOnTheClipboard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    const QString golden = QString::fromUtf8(ReadFileBytes(TestDataFile("pipe_default.txt")));
+    QTest::newRow("after Print") << "print" << golden;
+    QTest::newRow("typed text") << "type" << QStringLiteral("abc\r\nx\u00A0y");
+    QTest::newRow("edited listing") << "print and edit" << QString(golden).append("end");
+    QTest::newRow("empty box") << "nothing" << QStringLiteral("held before");
+  }
+
+  void copyPutsTheTextOnTheClipboard() {
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::clipboard()->setText(QStringLiteral("held before"));
+    SectionPage* pipe = PageOf(*window_, 1);
+    QPlainTextEdit* memo = pipe->text_box();
+    if (how.startsWith("print")) QTest::mouseClick(Find<QPushButton>(*window_, "Button1"), Qt::LeftButton);
+    if (how == "print and edit") {
+      memo->setFocus();
+      memo->moveCursor(QTextCursor::End);
+      QTest::keyClicks(memo, "end");
+    }
+    if (how == "type") {
+      memo->setFocus();
+      QTest::keyClicks(memo, "abc");
+      QTest::keyClick(memo, Qt::Key_Return);
+      QTest::keyClicks(memo, QStringLiteral("x\u00A0y"));
+    }
+    QTest::mouseClick(Find<QPushButton>(*window_, "Button2"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), expected);
+    // The text box keeps the focus with all its text selected.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
+    const QTextCursor cursor = memo->textCursor();
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), memo->document()->characterCount() - 1);
+  }
+
+  // Clear on each page: text box and figure emptied, every edit emptied (not
+  // set back), the material box back to "iSteel01" with its list kept, the
+  // focus left on Clear, and the other pages untouched.
+  void clearEmptiesThePage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<QString>("material");
+    const int edits[] = {7, 9, 13, 8, 7, 8, 5};
+    for (int page = 1; page <= 7; ++page) {
+      QTest::addRow("page %d, picked material", page) << page << edits[page - 1] << "iSteel04";
+      QTest::addRow("page %d, typed material", page) << page << edits[page - 1] << "MySteel";
+    }
+  }
+
+  void clearEmptiesThePage() {
+    QFETCH(int, page);
+    QFETCH(int, edits);
+    QFETCH(QString, material);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->page_control()->setCurrentIndex(page - 1);
+    SectionPage* p = PageOf(*window_, page);
+    p->Print();
+    QVERIFY(!p->text_box()->toPlainText().isEmpty());
+    QVERIFY(!DrawnOps(p->figure_view()).isEmpty());
+    auto* combo = Find<QComboBox>(*window_, QStringLiteral("ComboBox%1").arg(page));
+    combo->setEditText(material);
+    const int other = page == 7 ? 6 : page + 1;
+    PageOf(*window_, other)->Print();
+    const QStringList other_before = Snapshot(*window_, other);
+
+    auto* clear = Find<QPushButton>(
+        *window_, QString::fromUtf8(p->spec().clear_button.data(), qsizetype(p->spec().clear_button.size())));
+    QCOMPARE(clear->text(), QStringLiteral("清空 Clear"));
+    QTest::mouseClick(clear, Qt::LeftButton);
+
+    QVERIFY(p->text_box()->toPlainText().isEmpty());
+    QVERIFY(p->figure_view()->steps().empty());
+    auto* group = Find<QGroupBox>(*window_, QStringLiteral("InputGroup%1").arg(page));
+    const QList<QLineEdit*> all = group->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(int(all.size()), edits);
+    for (QLineEdit* edit : all) QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    QCOMPARE(combo->currentText(), QStringLiteral("iSteel01"));
+    QCOMPARE(combo->count(), 5);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(clear));
+    QCOMPARE(Snapshot(*window_, other), other_before);
+    QVERIFY(dialogs_->calls.empty());
+
+    // A Print now fails at the first field it reads.
+    p->Print();
+    QCOMPARE(dialogs_->kinds(), QStringList{"error"});
+    QVERIFY(dialogs_->calls[0].text.startsWith("'' is not a valid"));
+  }
+
+  void textBoxKeepsTypedTextAcrossPageSwitches() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QPlainTextEdit* memo = PageOf(*window_, 3)->text_box();
+    window_->page_control()->setCurrentIndex(2);
+    memo->setFocus();
+    QTest::keyClicks(memo, "my notes");
+    window_->page_control()->setCurrentIndex(5);
+    window_->page_control()->setCurrentIndex(2);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("my notes"));
+  }
+
+  // A fast Print shows no progress; a long one does, and Cancel stops it with
+  // the lines and marks made so far, and no box.
+  void longPrintShowsProgressAndCancels() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    SectionPage* pipe = PageOf(*window_, 1);
+    pipe->Print();
+    QVERIFY(window_->findChildren<QProgressDialog*>().isEmpty());
+
+    const int n = 400000;
+    SetText(*window_, "Edit3", QString::number(n));
+    pipe->set_progress_delay(std::chrono::milliseconds(0));
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QProgressDialog* progress : window_->findChildren<QProgressDialog*>()) {
+        if (!progress->isVisible() || cancelled) continue;
+        QVERIFY(progress->windowModality() != Qt::NonModal);
+        auto* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel != nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        cancelled = true;
+      }
+    });
+    poll.start();
+    pipe->Print();
+    poll.stop();
+    QVERIFY(cancelled);
+    QVERIFY(dialogs_->calls.empty());
+    for (QProgressDialog* progress : window_->findChildren<QProgressDialog*>()) {
+      QVERIFY(!progress->isVisible());
+    }
+    const QStringList lines = pipe->text_box()->toPlainText().split('\n');
+    // Header, whole fiber pairs, and the empty piece after the last break.
+    const int fibers = (lines.size() - 3) / 2;
+    QCOMPARE(lines.size(), 3 + 2 * fibers);
+    QVERIFY2(fibers > 0 && fibers < n, qPrintable(QString::number(fibers)));
+    QCOMPARE(lines[0], QStringLiteral("*Transverse Shear"));
+    QCOMPARE(lines.last(), QString());
+    QVERIFY(lines[lines.size() - 3].startsWith(
+        QStringLiteral("*rebar,element=beam,material=iSteel01,name=rebar-%1").arg(fibers)));
+    // The two rings and one mark per fiber written (the last fiber's mark
+    // may not be drawn yet when Cancel is seen after its lines).
+    const int marks = (int(DrawnOps(pipe->figure_view()).size()) - 4) / 4;
+    QVERIFY2(marks == fibers || marks == fibers - 1, qPrintable(QString::number(marks)));
+  }
+
+ private:
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<ModalWatchdog> watchdog_;
+};
+
+QTEST_MAIN(PageCommandsTest)
+#include "page_commands_test.moc"
