@@ -11,16 +11,20 @@ namespace kestrova {
 
 bool ClipSegment(Segment& s, double left, double top, double right, double bottom) {
   // Liang-Barsky: the part of the segment inside the rectangle is t0..t1.
-  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.x0 - left, right - s.x0, s.y0 - top, bottom - s.y0};
+  // Extended precision keeps the cut within a pixel even when the ends lie
+  // near the 64-bit limits, 10^19 pixels away.
+  using Wide = long double;
+  const Wide x0 = s.x0, y0 = s.y0;
+  const Wide dx = Wide(s.x1) - x0, dy = Wide(s.y1) - y0;
+  Wide t0 = 0, t1 = 1;
+  const Wide p[4] = {-dx, dx, -dy, dy};
+  const Wide q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
       continue;
     }
-    const double t = q[i] / p[i];
+    const Wide t = q[i] / p[i];
     if (p[i] < 0) {
       if (t > t1) return false;
       t0 = std::max(t0, t);
@@ -29,14 +33,13 @@ bool ClipSegment(Segment& s, double left, double top, double right, double botto
       t1 = std::min(t1, t);
     }
   }
-  const Segment whole = s;
   if (t1 < 1) {
-    s.x1 = whole.x0 + t1 * dx;
-    s.y1 = whole.y0 + t1 * dy;
+    s.x1 = static_cast<double>(x0 + t1 * dx);
+    s.y1 = static_cast<double>(y0 + t1 * dy);
   }
   if (t0 > 0) {
-    s.x0 = whole.x0 + t0 * dx;
-    s.y0 = whole.y0 + t0 * dy;
+    s.x0 = static_cast<double>(x0 + t0 * dx);
+    s.y0 = static_cast<double>(y0 + t0 * dy);
   }
   return true;
 }
