@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/figure_svg.h"
 
@@ -124,18 +125,43 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
     return p;
   };
 
+  // Lines wait here until the pen changes or a shape comes: in one pen, with
+  // nothing filled between them, their order does not show, so each distinct
+  // line is drawn once (100000 fibers mark only a few hundred distinct pixels
+  // on a 220-pixel figure).
+  std::vector<QLineF> lines;
+  auto flush = [&] {
+    if (lines.empty()) return;
+    auto key = [](const QLineF& l) { return std::tuple(l.x1(), l.y1(), l.x2(), l.y2()); };
+    std::sort(lines.begin(), lines.end(),
+              [&](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
+    lines.erase(std::unique(lines.begin(), lines.end(),
+                            [&](const QLineF& a, const QLineF& b) { return key(a) == key(b); }),
+                lines.end());
+    painter.setPen(pen());
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    lines.clear();
+  };
+
   for (const FigureStep& step : steps) {
     switch (step.kind) {
       case FigureStepKind::kBlank:
         break;
-      case FigureStepKind::kPenColor:
-        pen_color = QColor::fromRgb(static_cast<QRgb>(step.a & 0xFFFFFF));
+      case FigureStepKind::kPenColor: {
+        const QColor color = QColor::fromRgb(static_cast<QRgb>(step.a & 0xFFFFFF));
+        if (color != pen_color) flush();
+        pen_color = color;
         break;
-      case FigureStepKind::kPenWidth:
+      }
+      case FigureStepKind::kPenWidth: {
         // A width of 0 or less draws one pixel wide, as the window system's does.
-        pen_width = static_cast<double>(std::clamp<Pixel>(step.a, 1, 1000));
+        const double width = static_cast<double>(std::clamp<Pixel>(step.a, 1, 1000));
+        if (width != pen_width) flush();
+        pen_width = width;
         break;
+      }
       case FigureStepKind::kRectangle: {
+        flush();
         const OutlinePath p = OutlineOf(step);
         const double h = pen_width / 2;
         // The inside, then the four sides of the outline as bands centred on
@@ -148,6 +174,7 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
         break;
       }
       case FigureStepKind::kEllipse: {
+        flush();
         const OutlinePath p = OutlineOf(step);
         if (Safe(p, pen_width)) {
           painter.setPen(pen());
@@ -168,12 +195,12 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
         y = s.y1;
         const double m = pen_width + 2;
         if (!ClipSegment(s, box.left - m, box.top - m, box.right + m, box.bottom + m)) break;
-        painter.setPen(pen());
-        painter.drawLine(QPointF(s.x0, s.y0), QPointF(s.x1, s.y1));
+        lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
         break;
       }
     }
   }
+  flush();
   painter.restore();
 }
 

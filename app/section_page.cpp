@@ -19,6 +19,7 @@
 #include "app/print_progress.h"
 #include "app/schematic_view.h"
 #include "core/print.h"
+#include "core/print_error.h"
 
 namespace kestrova {
 namespace {
@@ -36,11 +37,46 @@ const QString kElementTipEn =
 class PageFieldTexts : public FieldTexts {
  public:
   explicit PageFieldTexts(const SectionPage& page) : page_(page) {}
-  std::string Text(const FieldSpec& field) const override { return page_.FieldText(field); }
+  std::string Text(const FieldSpec& field) const override {
+    std::string text = page_.FieldText(field);
+    // The Unicode line and paragraph separators break lines in the text box
+    // and on the clipboard as CR and LF do, so a name holding one would split
+    // the solver's input line just the same.
+    if ((field.kind == FieldKind::kElementName || field.kind == FieldKind::kMaterialName) &&
+        (text.find("\xE2\x80\xA8") != std::string::npos ||
+         text.find("\xE2\x80\xA9") != std::string::npos)) {
+      throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
+                                                             : kMaterialLineBreakMessage);
+    }
+    return text;
+  }
 
  private:
   const SectionPage& page_;
 };
+
+// The listing as text box contents: each fiber's two lines (and the two
+// header lines) share one text block, joined by a line separator. The box
+// shows them as two lines all the same, Copy writes CR LF for both kinds of
+// break, and a Print fills the box in half the time: the cost of filling it
+// is per block.
+QString TextBoxContents(const std::string& listing) {
+  QString text = QString::fromStdString(listing);
+  qsizetype out = 0;
+  bool second_line = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      text[out++] = second_line ? QChar(u'\n') : QChar(QChar::LineSeparator);
+      second_line = !second_line;
+      ++i;
+      continue;
+    }
+    text[out++] = c;
+  }
+  text.truncate(out);
+  return text;
+}
 
 // How often (in fibers) a running Print looks at the clock and the Cancel button.
 constexpr std::int64_t kProgressEvery = 512;
@@ -214,7 +250,7 @@ void SectionPage::Print() {
 
   // The whole listing goes in at once: line by line would take minutes for
   // large counts. What a failed Print produced before it stopped stays.
-  if (!sink.text().empty()) text_box_->setPlainText(QString::fromStdString(sink.text()));
+  if (!sink.text().empty()) text_box_->setPlainText(TextBoxContents(sink.text()));
   figure_view_->SetSteps(figure.steps());
 
   switch (result.end) {

@@ -117,6 +117,15 @@ class FigurePainterTest : public QObject {
     QTest::newRow("fill covers earlier marks")
         << With(1, {Move(15, 30), Line(25, 30), Rect(10, 20, 30, 40)})
         << std::vector<Probe>{{20, 30, "face"}};
+    // Drawing order holds across shapes and pens: a mark drawn after a ring
+    // shows on it, one drawn before is covered by its fill, and a later
+    // thinner pen does not redraw earlier lines.
+    QTest::newRow("order across shapes")
+        << With(2, {Move(100, 125), Line(120, 125), {FigureStepKind::kPenWidth, 5},
+                    Ell(10, 25, 210, 225), {FigureStepKind::kPenWidth, 2}, Move(140, 125),
+                    Line(160, 125), {FigureStepKind::kPenWidth, 1}, Move(140, 100), Line(160, 100)})
+        << std::vector<Probe>{{110, 125, "face"}, {150, 125, "pen"}, {150, 124, "pen"},
+                              {150, 100, "pen"}, {150, 99, "face"}, {150, 101, "face"}};
     QTest::newRow("line leaves out its end pixel")
         << With(1, {Move(5, 5), Line(15, 5), Line(15, 12)})
         << std::vector<Probe>{{5, 5, "pen"}, {14, 5, "pen"}, {15, 5, "pen"}, {15, 11, "pen"},

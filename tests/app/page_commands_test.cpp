@@ -152,6 +152,13 @@ class PageCommandsTest : public QObject {
                                                 << "input error" << "";
     QTest::newRow("box field") << 2 << QStringList{"Edit18=wide"} << "error"
                                << "'wide' is not a valid floating point value.";
+    // The Unicode line and paragraph separators break a line as CR LF does.
+    QTest::newRow("line separator in the element name")
+        << 1 << QStringList{QStringLiteral("Edit6=Set\u2028A")} << "error"
+        << "The element name must not contain a line break.";
+    QTest::newRow("paragraph separator in the material")
+        << 5 << QStringList{QStringLiteral("ComboBox5=Steel\u2029B")} << "error"
+        << "The fiber material name must not contain a line break.";
     QTest::newRow("too many fibers") << 1 << QStringList{"Edit3=1000001"} << "error"
                                      << "Too many fibers: at most 1000000 per Print.";
     QTest::newRow("too many fibers, box") << 2 << QStringList{"Edit11=300000", "Edit17=200001"}
