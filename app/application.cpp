@@ -6,7 +6,6 @@
 
 #include "app/dialogs.h"
 #include "app/fonts.h"
-#include "app/window_icon.h"
 
 namespace kestrova {
 namespace {
@@ -29,7 +28,6 @@ class WindowStyle : public QProxyStyle {
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Kestrova"));
   QApplication::setApplicationDisplayName(kApplicationTitle);
-  QApplication::setWindowIcon(KestrovaIcon());
   // One look on every desktop: the layout is in fixed pixels.
   app.setStyle(new WindowStyle);
   QApplication::setFont(WindowFont());

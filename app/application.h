@@ -1,7 +1,8 @@
 #pragma once
-// What the program sets up before its window: the title, the icon, the style
-// and the faces every control uses. Shared by the program, its tests, the
-// screenshots and the benchmarks, so they all see the same window.
+// What the program sets up before its window: the title, the style and the
+// faces every control uses (the icon comes with the window's later pages).
+// Shared by the program, its tests, the screenshots and the benchmarks, so
+// they all see the same window.
 
 class QApplication;
 

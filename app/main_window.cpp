@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -42,7 +43,6 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
       decimal_separator_source_([] { return QLocale::system().decimalPoint(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kApplicationTitle);
-  setWindowIcon(KestrovaIcon());
   decimal_separator_ = decimal_separator_source_().toStdString();
 
   auto* client = new QWidget(this);
@@ -62,7 +62,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     connect(page, &SectionPage::ExitRequested, this, &MainWindow::Exit);
     pages_.push_back(page);
   }
-  connect(page_control_, &QTabWidget::currentChanged, this, &MainWindow::ShowActivePageCaption);
+  pages_.front()->Build();
+  connect(page_control_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
 
   BuildMenu();
   BuildStatusBar();
@@ -118,6 +119,32 @@ void MainWindow::BuildStatusBar() {
     }
     status_panels_.push_back(panel);
   }
+}
+
+void MainWindow::PageChosen() {
+  // Before the page is painted: a tab chosen before the rest were made.
+  pages_[static_cast<std::size_t>(page_control_->currentIndex())]->Build();
+  ShowActivePageCaption();
+}
+
+void MainWindow::BuildAllPages() {
+  for (SectionPage* page : pages_) page->Build();
+  if (!icon_set_) {
+    icon_set_ = true;
+    // The application's too, for the boxes the window opens.
+    const QIcon icon = KestrovaIcon();
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !rest_requested_) {
+    // The first page is on the screen: make the rest once this paint is done.
+    rest_requested_ = true;
+    QTimer::singleShot(0, this, &MainWindow::BuildAllPages);
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::ShowActivePageCaption() {

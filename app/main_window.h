@@ -43,6 +43,11 @@ class MainWindow : public QMainWindow {
   // Centres the window on its screen (before it is first shown).
   void CentreOnScreen();
 
+  // The window is made with its first page only; the other pages and the
+  // icon follow right after its first paint (or a page at once when its tab
+  // is chosen). This makes them all now.
+  void BuildAllPages();
+
   const std::vector<SectionPage*>& pages() const { return pages_; }
   QTabWidget* page_control() const { return page_control_; }
 
@@ -54,8 +59,10 @@ class MainWindow : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void PageChosen();
   void ShowActivePageCaption();
   void BuildMenu();
   void BuildStatusBar();
@@ -66,6 +73,8 @@ class MainWindow : public QMainWindow {
   QTabWidget* page_control_ = nullptr;
   std::vector<SectionPage*> pages_;
   std::vector<QLabel*> status_panels_;
+  bool rest_requested_ = false;
+  bool icon_set_ = false;
 };
 
 }  // namespace kestrova

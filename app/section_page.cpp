@@ -87,14 +87,22 @@ SectionPage::SectionPage(const PageSpec& spec, const PageLayout& layout, Dialogs
                          std::function<std::string()> decimal_separator, QWidget* parent)
     : QWidget(parent),
       spec_(spec),
+      layout_(layout),
       dialogs_(dialogs),
       decimal_separator_(std::move(decimal_separator)) {
   setObjectName(Q(spec.tab_sheet));
-  BuildInputGroup(layout);
-  BuildPictureZone(layout);
-  BuildControlPanel(layout);
-  BuildOutputGroup(layout);
+}
+
+void SectionPage::Build() {
+  if (built_) return;
+  built_ = true;
+  BuildInputGroup(layout_);
+  BuildPictureZone(layout_);
+  BuildControlPanel(layout_);
+  BuildOutputGroup(layout_);
   SetTabOrder();
+  // Made after the page was shown (on a tab switch): show them with it.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }
 
 void SectionPage::BuildInputGroup(const PageLayout& layout) {
@@ -105,14 +113,15 @@ void SectionPage::BuildInputGroup(const PageLayout& layout) {
   int top = layout.first_row_top;
   for (const FieldSpec& field : spec_.fields) {
     const QString control = Q(field.control);
+    // Each label gets the room up to the edit rather than its measured size:
+    // measuring shapes the text once more, and start-up is mostly text.
+    const QSize label_size(layout.edit_left - kLabelLeft - 2, kLabelHeight);
     auto* zh = new QLabel(Q(field.label_zh), group);
     zh->setObjectName(control + QStringLiteral("LabelZh"));
-    zh->move(kLabelLeft, top);
-    zh->adjustSize();
+    zh->setGeometry(QRect(QPoint(kLabelLeft, top), label_size));
     auto* en = new QLabel(Q(field.label_en), group);
     en->setObjectName(control + QStringLiteral("LabelEn"));
-    en->move(kLabelLeft, top + kEnglishLabelOffset);
-    en->adjustSize();
+    en->setGeometry(QRect(QPoint(kLabelLeft, top + kEnglishLabelOffset), label_size));
     if (field.kind == FieldKind::kElementName) {
       zh->setToolTip(kElementTipZh);
       en->setToolTip(kElementTipEn);
@@ -231,6 +240,7 @@ std::string SectionPage::FieldText(const FieldSpec& field) const {
 }
 
 void SectionPage::Print() {
+  Build();
   // Both start from blank at once, so a long Print does not show the last one.
   text_box_->clear();
   figure_view_->Blank();
@@ -267,6 +277,7 @@ void SectionPage::Print() {
 }
 
 void SectionPage::Copy() {
+  Build();
   text_box_->setFocus(Qt::OtherFocusReason);
   text_box_->selectAll();
   // The raw text keeps what the user typed (no-break spaces included); block
@@ -279,6 +290,7 @@ void SectionPage::Copy() {
 }
 
 void SectionPage::Clear() {
+  Build();
   text_box_->clear();
   figure_view_->Blank();
   std::vector<const FieldSpec*> by_slot;

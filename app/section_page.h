@@ -37,9 +37,14 @@ class SectionPage : public QWidget {
 
  public:
   // `decimal_separator` gives the user's separator for reading reals at the
-  // moment of each Print.
+  // moment of each Print. The controls are made by Build(), so that the
+  // window can show its first page before it makes the others.
   SectionPage(const PageSpec& spec, const PageLayout& layout, Dialogs& dialogs,
               std::function<std::string()> decimal_separator, QWidget* parent = nullptr);
+
+  // Makes the page's controls; does nothing the second time.
+  void Build();
+  bool built() const { return built_; }
 
   const PageSpec& spec() const { return spec_; }
   QPlainTextEdit* text_box() const { return text_box_; }
@@ -76,6 +81,8 @@ class SectionPage : public QWidget {
   void SetTabOrder();
 
   const PageSpec& spec_;
+  const PageLayout& layout_;
+  bool built_ = false;
   Dialogs& dialogs_;
   std::function<std::string()> decimal_separator_;
   std::chrono::milliseconds progress_delay_ = kProgressDelay;

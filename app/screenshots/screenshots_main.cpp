@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   kestrova::SetUpApplication(app);
   ReportingDialogs dialogs;
   kestrova::MainWindow window(dialogs);
+  window.BuildAllPages();
   window.show();
   QApplication::processEvents();
 

@@ -80,6 +80,7 @@ class PageCommandsTest : public QObject {
   void init() {
     dialogs_ = std::make_unique<RecordingDialogs>();
     window_ = std::make_unique<MainWindow>(*dialogs_);
+    window_->BuildAllPages();
     watchdog_ = std::make_unique<ModalWatchdog>();
   }
 

@@ -150,6 +150,7 @@ class WindowTest : public QObject {
   void init() {
     dialogs_ = std::make_unique<RecordingDialogs>();
     window_ = std::make_unique<MainWindow>(*dialogs_);
+    window_->BuildAllPages();
     watchdog_ = std::make_unique<ModalWatchdog>();
   }
 
@@ -465,6 +466,31 @@ class WindowTest : public QObject {
         QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
       }
     }
+  }
+
+  // The window is made with its first page; a page chosen before the others
+  // were made is made on the spot, and the rest and the icon follow the first
+  // paint without anyone asking.
+  void laterPagesAreMadeAfterTheFirstPaint() {
+    RecordingDialogs dialogs;
+    MainWindow window(dialogs);
+    QVERIFY(PageOf(window, 1)->built());
+    QVERIFY(Find<QLineEdit>(window, "Edit1") != nullptr);
+    for (int page = 2; page <= 7; ++page) QVERIFY(!PageOf(window, page)->built());
+    QVERIFY(Find<QLineEdit>(window, "Edit42") == nullptr);
+
+    window.page_control()->setCurrentIndex(4);
+    QVERIFY(PageOf(window, 5)->built());
+    QCOMPARE(Find<QLineEdit>(window, "Edit42")->text(), QStringLiteral("200"));
+    QCOMPARE(Find<QLabel>(window, "StatusPanel0")->text(), QStringLiteral("钢筋圈 Reinforce Circle"));
+    QVERIFY(!PageOf(window, 6)->built());
+
+    window.show();
+    QTRY_VERIFY(PageOf(window, 7)->built());
+    for (int page = 1; page <= 7; ++page) QVERIFY(PageOf(window, page)->built());
+    QVERIFY(!window.windowIcon().isNull());
+    // A page made while shown shows its controls.
+    QVERIFY(Find<QLineEdit>(window, "Edit42")->isVisible());
   }
 
   void windowIsCentredOnTheScreen() {

@@ -1,0 +1,128 @@
+// Start-up of the window beside a bare Qt window (a QApplication and one
+// QTabWidget with one empty tab): each is started as a fresh process, and the
+// time runs from the launch to the first paint of the shown window. Prints
+// the medians and their ratio (target: within 1.3x).
+//
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/window_startup_bench [runs]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTabWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+
+namespace {
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+class NoDialogs : public kestrova::Dialogs {
+ public:
+  void ErrorBox(QWidget*, const QString&) override {}
+  void InputErrorDialog(QWidget*) override {}
+  void AboutBox(QWidget*, const QString&) override {}
+  void InformationBox(QWidget*, const QString&) override {}
+  bool OpenDocument(const QUrl&) override { return false; }
+};
+
+// The first frame: every widget's paint event up to the first timer event
+// after them (the window makes its hidden pages on a timer after its first
+// paint; that is not start-up).
+class FirstFrameWatch : public QObject {
+ public:
+  bool painted = false;
+  bool frame_done = false;
+  std::int64_t last_paint_ns = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !frame_done) {
+      painted = true;
+      last_paint_ns = NowNs();
+    } else if (event->type() == QEvent::Timer && painted) {
+      frame_done = true;
+    }
+    return false;
+  }
+};
+
+// One start: build, show, wait for the first frame, print the nanoseconds
+// from `launched` to its last paint and leave at once (teardown is not
+// start-up).
+int Child(const char* mode, std::int64_t launched, int argc, char** argv) {
+  QApplication app(argc, argv);
+  FirstFrameWatch watch;
+  app.installEventFilter(&watch);
+  QWidget* window = nullptr;
+  NoDialogs dialogs;
+  if (std::strcmp(mode, "bare") == 0) {
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QWidget, QStringLiteral("Tab"));
+    window = tabs;
+  } else {
+    kestrova::SetUpApplication(app);
+    auto* main_window = new kestrova::MainWindow(dialogs);
+    main_window->CentreOnScreen();
+    window = main_window;
+  }
+  window->show();
+  QElapsedTimer limit;
+  limit.start();
+  while (!watch.painted && limit.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  std::printf("%lld\n", static_cast<long long>(watch.last_paint_ns - launched));
+  std::fflush(stdout);
+  _exit(watch.painted ? 0 : 1);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+    return Child(argv[2], std::atoll(argv[3]), argc, argv);
+  }
+  QCoreApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const char* modes[] = {"bare", "kestrova"};
+  std::vector<double> seconds[2];
+  for (int run = 0; run < runs + 1; ++run) {
+    for (int m = 0; m < 2; ++m) {
+      QProcess child;
+      child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      child.start(QCoreApplication::applicationFilePath(),
+                  {"--child", modes[m], QString::number(NowNs())});
+      if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the %s window did not start\n", modes[m]);
+        return 1;
+      }
+      const double s = child.readAllStandardOutput().trimmed().toLongLong() / 1e9;
+      if (run > 0) seconds[m].push_back(s);  // the first round warms the caches
+    }
+  }
+  const double bare = Median(seconds[0]), kestrova = Median(seconds[1]);
+  const double ratio = kestrova / bare;
+  std::printf("  start-up to first paint, median of %d fresh processes:\n", runs);
+  std::printf("    bare QApplication + one empty QTabWidget: %.1f ms\n", bare * 1e3);
+  std::printf("    Kestrova window (first page, then six):   %.1f ms\n", kestrova * 1e3);
+  std::printf("    ratio %.2fx; target within 1.30x: %s\n", ratio, ratio <= 1.3 ? "met" : "NOT met");
+  return 0;
+}
