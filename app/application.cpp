@@ -4,7 +4,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "app/dialogs.h"
 #include "app/fonts.h"
 
 namespace kestrova {
@@ -26,8 +25,9 @@ class WindowStyle : public QProxyStyle {
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
+  // The title is set as each caption; a display name would be added to every
+  // caption on X11 ("Error — 凯斯特罗瓦 Kestrova").
   QApplication::setApplicationName(QStringLiteral("Kestrova"));
-  QApplication::setApplicationDisplayName(kApplicationTitle);
   // One look on every desktop: the layout is in fixed pixels.
   app.setStyle(new WindowStyle);
   QApplication::setFont(WindowFont());
