@@ -75,8 +75,8 @@ bool Safe(const OutlinePath& p, double margin) {
 
 // An ellipse too large for the painter, one pixel row at a time: the face
 // inside the inner edge of the outline, the pen between inner and outer edge.
-void PaintHugeEllipse(QPainter& painter, const OutlinePath& p, double pen_width,
-                      const QColor& pen, const QColor& face, const Area& box) {
+void PaintHugeEllipse(QPainter& painter, const OutlinePath& p, double pen_width, const QColor& pen,
+                      const QColor& face, const Area& box) {
   const double cx = (p.left + p.right) / 2, cy = (p.top + p.bottom) / 2;
   const double rx = (p.right - p.left) / 2, ry = (p.bottom - p.top) / 2;
   const double half = pen_width / 2;
@@ -103,8 +103,7 @@ void PaintHugeEllipse(QPainter& painter, const OutlinePath& p, double pen_width,
 
 }  // namespace
 
-void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize size,
-                 QColor face) {
+void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize size, QColor face) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setClipRect(QRect(QPoint(0, 0), size));
@@ -179,7 +178,8 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
         if (Safe(p, pen_width)) {
           painter.setPen(pen());
           painter.setBrush(face);
-          painter.drawEllipse(QRectF(p.left - 0.5, p.top - 0.5, p.right - p.left, p.bottom - p.top));
+          painter.drawEllipse(
+              QRectF(p.left - 0.5, p.top - 0.5, p.right - p.left, p.bottom - p.top));
         } else {
           PaintHugeEllipse(painter, p, pen_width, pen_color, face, box);
         }

@@ -20,8 +20,7 @@ namespace kestrova {
 
 // Paints `steps` in the box (0, 0)-(size) of `painter`'s device, shapes
 // filled with `face`. The painter's pen, brush and clip are restored after.
-void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize size,
-                 QColor face);
+void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize size, QColor face);
 
 // Cuts the segment (x0, y0)-(x1, y1) to the rectangle [left, right] x
 // [top, bottom]; false when nothing of it is inside.

@@ -32,7 +32,8 @@ QString AboutText() {
       "本软件由 Kestrova 项目组编写  https://www.kestrova.example.org  team@kestrova.example.org");
   const QString line3 = QStringLiteral("项目主页：https://www.kestrova.example.org");
   const QString line5 = QStringLiteral("Kestrova: beam-fiber sections for ABAQUS input files");
-  const QString line6 = QStringLiteral("Written by the Kestrova project team  team@kestrova.example.org");
+  const QString line6 =
+      QStringLiteral("Written by the Kestrova project team  team@kestrova.example.org");
   const QString line7 = QStringLiteral("Home page: https://www.kestrova.example.org");
   return line1 + (br + line2 + br + line3 + br) + br + line5 + (br + line6 + br + line7);
 }
@@ -57,8 +58,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   for (const PageSpec& spec : Pages()) {
     auto* page = new SectionPage(spec, LayoutOfPage(spec.number), dialogs_,
                                  [this] { return decimal_separator_; });
-    page_control_->addTab(page, QString::fromUtf8(spec.caption.data(),
-                                                  static_cast<qsizetype>(spec.caption.size())));
+    page_control_->addTab(
+        page, QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
     connect(page, &SectionPage::ExitRequested, this, &MainWindow::Exit);
     pages_.push_back(page);
   }
@@ -174,8 +175,8 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::CentreOnScreen() {
   const QScreen* on = screen();
   if (on == nullptr) return;
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                  on->availableGeometry()));
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), on->availableGeometry()));
 }
 
 void MainWindow::Exit() { close(); }

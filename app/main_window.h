@@ -18,7 +18,8 @@ class Dialogs;
 class SectionPage;
 
 // Opened by its bare name from the current directory.
-inline const QString kHelpDocumentName = QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document.pdf");
+inline const QString kHelpDocumentName =
+    QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document.pdf");
 
 // The status bar's fixed panels.
 inline const QString kHelpPanelText = QStringLiteral("请按F1查找帮助 For help,Please press F1");

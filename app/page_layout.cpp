@@ -96,9 +96,8 @@ constexpr PageLayout PointPage() {
   return l;
 }
 
-constexpr std::array<PageLayout, 7> kLayouts = {PipePage(),   BoxPage(),   ISectionPage(),
-                                                PlatePage(),  CirclePage(), Frame(),
-                                                PointPage()};
+constexpr std::array<PageLayout, 7> kLayouts = {
+    PipePage(), BoxPage(), ISectionPage(), PlatePage(), CirclePage(), Frame(), PointPage()};
 
 }  // namespace
 

@@ -39,7 +39,7 @@ inline constexpr QSize kFigureCaptionSize{73, 13};
 inline constexpr int kLabelLeft = 16;
 inline constexpr int kEnglishLabelOffset = 14;  // below the Chinese label
 inline constexpr int kLabelHeight = 14;
-inline constexpr int kEditOffset = 4;           // edit top below the row's top
+inline constexpr int kEditOffset = 4;  // edit top below the row's top
 inline constexpr int kEditHeight = 21;
 
 // page_number: 1 to 7.

@@ -67,9 +67,10 @@ int main(int argc, char** argv) {
   const int lines = int(pipe->text_box()->toPlainText().count(QLatin1Char('\n')));
   std::sort(seconds.begin(), seconds.end());
   const double median = seconds[seconds.size() / 2];
-  std::printf("  pipe Print, n = %d, in the window: median %.3f s of %d runs (min %.3f, max %.3f)\n",
-              fibers, median, runs, seconds.front(), seconds.back());
-  std::printf("  listing lines %d (expected %d); target under 0.500 s: %s\n", lines,
-              2 + 2 * fibers, median < 0.5 ? "met" : "NOT met");
+  std::printf(
+      "  pipe Print, n = %d, in the window: median %.3f s of %d runs (min %.3f, max %.3f)\n",
+      fibers, median, runs, seconds.front(), seconds.back());
+  std::printf("  listing lines %d (expected %d); target under 0.500 s: %s\n", lines, 2 + 2 * fibers,
+              median < 0.5 ? "met" : "NOT met");
   return dialogs.failures == 0 && lines == 2 + 2 * fibers ? 0 : 1;
 }

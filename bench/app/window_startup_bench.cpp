@@ -5,6 +5,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_startup_bench [runs]
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <vector>
 
 #include "app/application.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   std::printf("  start-up to first paint, median of %d fresh processes:\n", runs);
   std::printf("    bare QApplication + one empty QTabWidget: %.1f ms\n", bare * 1e3);
   std::printf("    Kestrova window (first page, then six):   %.1f ms\n", kestrova * 1e3);
-  std::printf("    ratio %.2fx; target within 1.30x: %s\n", ratio, ratio <= 1.3 ? "met" : "NOT met");
+  std::printf("    ratio %.2fx; target within 1.30x: %s\n", ratio,
+              ratio <= 1.3 ? "met" : "NOT met");
   return 0;
 }

@@ -1,6 +1,8 @@
 // The paint box's replay of a recorded figure: which pixels the pen and the
 // face colour take, clipping to the box, and coordinates far beyond it.
 
+#include "app/figure_painter.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -8,7 +10,6 @@
 #include <limits>
 
 #include "app/check_figure_view.h"
-#include "app/figure_painter.h"
 #include "core/check_figure.h"
 
 using namespace kestrova;
@@ -35,7 +36,8 @@ QImage Render(const std::vector<FigureStep>& steps, QSize box = QSize(220, 250))
 
 // Steps after a blue pen of the given width.
 std::vector<FigureStep> With(int width, std::vector<FigureStep> steps) {
-  steps.insert(steps.begin(), {{FigureStepKind::kPenColor, 0x0000FF}, {FigureStepKind::kPenWidth, width}});
+  steps.insert(steps.begin(),
+               {{FigureStepKind::kPenColor, 0x0000FF}, {FigureStepKind::kPenWidth, width}});
   return steps;
 }
 
@@ -74,8 +76,8 @@ class FigurePainterTest : public QObject {
     QTest::addColumn<bool>("inside");
     QTest::addColumn<Segment>("out");
     QTest::newRow("inside stays") << Segment{10, 10, 20, 30} << true << Segment{10, 10, 20, 30};
-    QTest::newRow("crosses both sides") << Segment{-1e15, 5, 1e15, 5} << true
-                                        << Segment{0, 5, 220, 5};
+    QTest::newRow("crosses both sides")
+        << Segment{-1e15, 5, 1e15, 5} << true << Segment{0, 5, 220, 5};
     QTest::newRow("reversed") << Segment{1e15, 5, -1e15, 5} << true << Segment{220, 5, 0, 5};
     QTest::newRow("one end out") << Segment{110, 125, 110, 1e18} << true
                                  << Segment{110, 125, 110, 250};
@@ -83,8 +85,9 @@ class FigurePainterTest : public QObject {
     QTest::newRow("parallel above") << Segment{-1e9, -1, 1e9, -1} << false << Segment{};
     QTest::newRow("misses the corner") << Segment{-10, 5, 5, -10} << false << Segment{};
     QTest::newRow("a point inside") << Segment{7, 7, 7, 7} << true << Segment{7, 7, 7, 7};
-    QTest::newRow("64-bit diagonal") << Segment{double(kMin), double(kMin), double(kMax), double(kMax)}
-                                     << true << Segment{0, 0, 220, 220};
+    QTest::newRow("64-bit diagonal")
+        << Segment{double(kMin), double(kMin), double(kMax), double(kMax)} << true
+        << Segment{0, 0, 220, 220};
   }
 
   void clipSegmentCutsToTheRectangle() {
@@ -102,17 +105,18 @@ class FigurePainterTest : public QObject {
     QTest::addColumn<std::vector<FigureStep>>("steps");
     QTest::addColumn<std::vector<Probe>>("probes");
     // Right and bottom edges exclusive: a one-pixel outline runs x1..x2-1.
-    const std::vector<Probe> thin_rect = {{10, 20, "pen"},  {29, 20, "pen"},       {10, 39, "pen"},
-                                          {29, 39, "pen"},  {30, 20, "untouched"}, {10, 40, "untouched"},
-                                          {20, 30, "face"}, {9, 20, "untouched"}};
+    const std::vector<Probe> thin_rect = {
+        {10, 20, "pen"},       {29, 20, "pen"},       {10, 39, "pen"},  {29, 39, "pen"},
+        {30, 20, "untouched"}, {10, 40, "untouched"}, {20, 30, "face"}, {9, 20, "untouched"}};
     QTest::newRow("rectangle, thin") << With(1, {Rect(10, 20, 30, 40)}) << thin_rect;
     QTest::newRow("rectangle, corners swapped") << With(1, {Rect(30, 40, 10, 20)}) << thin_rect;
     QTest::newRow("rectangle, other diagonal") << With(1, {Rect(10, 40, 30, 20)}) << thin_rect;
     // A five-pixel outline is centred on the border: two pixels either side.
     QTest::newRow("rectangle, width 5")
         << With(5, {Rect(10, 20, 30, 40)})
-        << std::vector<Probe>{{8, 30, "pen"},  {7, 30, "untouched"}, {12, 30, "pen"}, {13, 30, "face"},
-                              {31, 30, "pen"}, {32, 30, "untouched"}, {27, 30, "pen"}, {26, 30, "face"}};
+        << std::vector<Probe>{{8, 30, "pen"},   {7, 30, "untouched"}, {12, 30, "pen"},
+                              {13, 30, "face"}, {31, 30, "pen"},      {32, 30, "untouched"},
+                              {27, 30, "pen"},  {26, 30, "face"}};
     // The filled shape covers what was drawn inside it before.
     QTest::newRow("fill covers earlier marks")
         << With(1, {Move(15, 30), Line(25, 30), Rect(10, 20, 30, 40)})
@@ -121,19 +125,27 @@ class FigurePainterTest : public QObject {
     // shows on it, one drawn before is covered by its fill, and a later
     // thinner pen does not redraw earlier lines.
     QTest::newRow("order across shapes")
-        << With(2, {Move(100, 125), Line(120, 125), {FigureStepKind::kPenWidth, 5},
-                    Ell(10, 25, 210, 225), {FigureStepKind::kPenWidth, 2}, Move(140, 125),
-                    Line(160, 125), {FigureStepKind::kPenWidth, 1}, Move(140, 100), Line(160, 100)})
+        << With(2, {Move(100, 125),
+                    Line(120, 125),
+                    {FigureStepKind::kPenWidth, 5},
+                    Ell(10, 25, 210, 225),
+                    {FigureStepKind::kPenWidth, 2},
+                    Move(140, 125),
+                    Line(160, 125),
+                    {FigureStepKind::kPenWidth, 1},
+                    Move(140, 100),
+                    Line(160, 100)})
         << std::vector<Probe>{{110, 125, "face"}, {150, 125, "pen"}, {150, 124, "pen"},
-                              {150, 100, "pen"}, {150, 99, "face"}, {150, 101, "face"}};
+                              {150, 100, "pen"},  {150, 99, "face"}, {150, 101, "face"}};
     QTest::newRow("line leaves out its end pixel")
         << With(1, {Move(5, 5), Line(15, 5), Line(15, 12)})
-        << std::vector<Probe>{{5, 5, "pen"}, {14, 5, "pen"}, {15, 5, "pen"}, {15, 11, "pen"},
-                              {15, 12, "untouched"}, {4, 5, "untouched"}};
+        << std::vector<Probe>{{5, 5, "pen"},   {14, 5, "pen"},        {15, 5, "pen"},
+                              {15, 11, "pen"}, {15, 12, "untouched"}, {4, 5, "untouched"}};
     QTest::newRow("circle, pipe outer ring")
         << With(5, {Ell(10, 25, 210, 225)})
-        << std::vector<Probe>{{10, 125, "pen"}, {209, 125, "pen"}, {110, 25, "pen"}, {110, 224, "pen"},
-                              {110, 125, "face"}, {6, 125, "untouched"}, {110, 20, "untouched"}};
+        << std::vector<Probe>{{10, 125, "pen"},      {209, 125, "pen"},  {110, 25, "pen"},
+                              {110, 224, "pen"},     {110, 125, "face"}, {6, 125, "untouched"},
+                              {110, 20, "untouched"}};
     QTest::newRow("clipped at the box")
         << With(2, {Move(200, 10), Line(250, 10), Move(10, 240), Line(10, 300)})
         << std::vector<Probe>{{219, 10, "pen"}, {220, 10, "untouched"}, {249, 10, "untouched"},
@@ -141,24 +153,28 @@ class FigurePainterTest : public QObject {
     QTest::newRow("a rectangle past the box")
         << With(5, {Rect(200, 100, 260, 120)})
         << std::vector<Probe>{{210, 110, "face"}, {219, 100, "pen"}, {225, 110, "untouched"}};
-    QTest::newRow("huge line")
-        << With(1, {Move(-kHuge, 100), Line(kHuge, 100)})
-        << std::vector<Probe>{{0, 100, "pen"}, {219, 100, "pen"}, {110, 99, "untouched"},
-                              {220, 100, "untouched"}};
+    QTest::newRow("huge line") << With(1, {Move(-kHuge, 100), Line(kHuge, 100)})
+                               << std::vector<Probe>{{0, 100, "pen"},
+                                                     {219, 100, "pen"},
+                                                     {110, 99, "untouched"},
+                                                     {220, 100, "untouched"}};
     QTest::newRow("64-bit diagonal")
         << With(1, {Move(kMin, kMin), Line(kMax, kMax)})
-        << std::vector<Probe>{{0, 0, "pen"}, {100, 100, "pen"}, {219, 219, "pen"}, {100, 101, "untouched"}};
+        << std::vector<Probe>{
+               {0, 0, "pen"}, {100, 100, "pen"}, {219, 219, "pen"}, {100, 101, "untouched"}};
     QTest::newRow("huge rectangle around the box")
         << With(5, {Rect(-kHuge, -kHuge, kHuge, kHuge)})
         << std::vector<Probe>{{0, 0, "face"}, {219, 249, "face"}, {220, 0, "untouched"}};
     QTest::newRow("huge rectangle with one side in the box")
         << With(1, {Rect(50, -kHuge, kHuge, kHuge)})
-        << std::vector<Probe>{{50, 100, "pen"}, {49, 100, "untouched"}, {51, 100, "face"}, {219, 0, "face"}};
+        << std::vector<Probe>{
+               {50, 100, "pen"}, {49, 100, "untouched"}, {51, 100, "face"}, {219, 0, "face"}};
     QTest::newRow("huge ellipse with its left edge in the box")
         << With(1, {Ell(50, 125 - kHuge, 50 + 2 * kHuge, 125 + kHuge)})
         << std::vector<Probe>{{50, 125, "pen"}, {49, 125, "untouched"}, {60, 125, "face"}};
-    QTest::newRow("64-bit ellipse and rectangle") << With(10, {Ell(kMin, kMin, kMax, kMax), Rect(kMin, kMin, kMax, kMax)})
-                                                  << std::vector<Probe>{{110, 125, "face"}};
+    QTest::newRow("64-bit ellipse and rectangle")
+        << With(10, {Ell(kMin, kMin, kMax, kMax), Rect(kMin, kMin, kMax, kMax)})
+        << std::vector<Probe>{{110, 125, "face"}};
     QTest::newRow("nothing before the pen is set")
         << std::vector<FigureStep>{Move(5, 5), Line(20, 5)}
         << std::vector<Probe>{{30, 30, "untouched"}};
@@ -179,7 +195,8 @@ class FigurePainterTest : public QObject {
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         if (x < 220 && y < 250) continue;
-        if (image.pixelColor(x, y) != kUntouched) QFAIL(qPrintable(QStringLiteral("painted at %1, %2").arg(x).arg(y)));
+        if (image.pixelColor(x, y) != kUntouched)
+          QFAIL(qPrintable(QStringLiteral("painted at %1, %2").arg(x).arg(y)));
       }
     }
   }
@@ -208,7 +225,8 @@ class FigurePainterTest : public QObject {
     int differing = 0;
     for (int y = 0; y < 250; ++y) {
       for (int x = 0; x < 220; ++x) {
-        const QColor want = expected.pixelColor(x, y) == kUntouched ? kFace : expected.pixelColor(x, y);
+        const QColor want =
+            expected.pixelColor(x, y) == kUntouched ? kFace : expected.pixelColor(x, y);
         if (first.pixelColor(x, y) != want) ++differing;
       }
     }

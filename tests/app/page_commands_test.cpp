@@ -20,9 +20,9 @@ using namespace kestrova::testing;
 
 namespace {
 
-const char* const kGoldenFiles[] = {"pipe_default.txt",  "box_default.txt",    "i_section_default.txt",
-                                    "plate_default.txt", "circle_default.txt", "row_default.txt",
-                                    "point_default.txt"};
+const char* const kGoldenFiles[] = {
+    "pipe_default.txt",   "box_default.txt", "i_section_default.txt", "plate_default.txt",
+    "circle_default.txt", "row_default.txt", "point_default.txt"};
 
 // The figure a Print with the initial texts records, straight from the core.
 std::vector<FigureStep> CoreFigure(const PageSpec& page) {
@@ -104,9 +104,10 @@ class PageCommandsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->page_control()->setCurrentIndex(page - 1);
     SectionPage* p = PageOf(*window_, page);
-    QTest::mouseClick(Find<QPushButton>(*window_, QString::fromUtf8(p->spec().print_button.data(),
-                                                                     qsizetype(p->spec().print_button.size()))),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        Find<QPushButton>(*window_, QString::fromUtf8(p->spec().print_button.data(),
+                                                      qsizetype(p->spec().print_button.size()))),
+        Qt::LeftButton);
     QVERIFY2(dialogs_->calls.empty(),
              qPrintable(dialogs_->calls.empty() ? QString() : dialogs_->calls[0].text));
     const QByteArray golden = ReadFileBytes(TestDataFile(kGoldenFiles[page - 1]));
@@ -122,11 +123,14 @@ class PageCommandsTest : public QObject {
     pipe->Print();
     const QStringList ops = DrawnOps(pipe->figure_view());
     QCOMPARE(ops.size(), 4 + 20 * 4);
-    QCOMPARE(ops.mid(0, 4),
-             QStringList({"color 0000FF", "width 5", "ellipse 10 25 210 225", "ellipse 20 35 200 215"}));
-    QCOMPARE(ops.mid(4, 4), QStringList({"color 0000FF", "width 2", "moveto 210 125", "lineto 200 125"}));
-    QCOMPARE(ops.mid(8, 4), QStringList({"color 0000FF", "width 2", "moveto 205 156", "lineto 196 153"}));
-    QCOMPARE(ops.mid(80, 4), QStringList({"color 0000FF", "width 2", "moveto 205 94", "lineto 196 97"}));
+    QCOMPARE(ops.mid(0, 4), QStringList({"color 0000FF", "width 5", "ellipse 10 25 210 225",
+                                         "ellipse 20 35 200 215"}));
+    QCOMPARE(ops.mid(4, 4),
+             QStringList({"color 0000FF", "width 2", "moveto 210 125", "lineto 200 125"}));
+    QCOMPARE(ops.mid(8, 4),
+             QStringList({"color 0000FF", "width 2", "moveto 205 156", "lineto 196 153"}));
+    QCOMPARE(ops.mid(80, 4),
+             QStringList({"color 0000FF", "width 2", "moveto 205 94", "lineto 196 97"}));
   }
 
   // A Print that stops: which box, and what the text box and the figure hold.
@@ -149,8 +153,9 @@ class PageCommandsTest : public QObject {
                               << "Floating point overflow.";
     QTest::newRow("wall thicker than diameter") << 1 << QStringList{"Edit2=300"} << "input error"
                                                 << "";
-    QTest::newRow("check before the bad count") << 1 << QStringList{"Edit2=300", "Edit3="}
-                                                << "input error" << "";
+    QTest::newRow("check before the bad count")
+        << 1 << QStringList{"Edit2=300", "Edit3="} << "input error"
+        << "";
     QTest::newRow("box field") << 2 << QStringList{"Edit18=wide"} << "error"
                                << "'wide' is not a valid floating point value.";
     // The Unicode line and paragraph separators break a line as CR LF does.
@@ -162,9 +167,9 @@ class PageCommandsTest : public QObject {
         << "The fiber material name must not contain a line break.";
     QTest::newRow("too many fibers") << 1 << QStringList{"Edit3=1000001"} << "error"
                                      << "Too many fibers: at most 1000000 per Print.";
-    QTest::newRow("too many fibers, box") << 2 << QStringList{"Edit11=300000", "Edit17=200001"}
-                                          << "error"
-                                          << "Too many fibers: at most 1000000 per Print.";
+    QTest::newRow("too many fibers, box")
+        << 2 << QStringList{"Edit11=300000", "Edit17=200001"} << "error"
+        << "Too many fibers: at most 1000000 per Print.";
   }
 
   void failedPrintLeavesWhatItSays() {
@@ -228,7 +233,8 @@ class PageCommandsTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     SectionPage* pipe = PageOf(*window_, 1);
     QPlainTextEdit* memo = pipe->text_box();
-    if (how.startsWith("print")) QTest::mouseClick(Find<QPushButton>(*window_, "Button1"), Qt::LeftButton);
+    if (how.startsWith("print"))
+      QTest::mouseClick(Find<QPushButton>(*window_, "Button1"), Qt::LeftButton);
     if (how == "print and edit") {
       memo->setFocus();
       memo->moveCursor(QTextCursor::End);
@@ -281,7 +287,8 @@ class PageCommandsTest : public QObject {
     const QStringList other_before = Snapshot(*window_, other);
 
     auto* clear = Find<QPushButton>(
-        *window_, QString::fromUtf8(p->spec().clear_button.data(), qsizetype(p->spec().clear_button.size())));
+        *window_,
+        QString::fromUtf8(p->spec().clear_button.data(), qsizetype(p->spec().clear_button.size())));
     QCOMPARE(clear->text(), QStringLiteral("清空 Clear"));
     QTest::mouseClick(clear, Qt::LeftButton);
 

@@ -64,8 +64,8 @@ class ModalWatchdog {
       if (paused) return;
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || qobject_cast<QProgressDialog*>(modal) != nullptr) return;
-      found << QStringLiteral("%1 \"%2\"").arg(modal->metaObject()->className(),
-                                                modal->windowTitle());
+      found << QStringLiteral("%1 \"%2\"")
+                   .arg(modal->metaObject()->className(), modal->windowTitle());
       if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         dialog->reject();
       } else {

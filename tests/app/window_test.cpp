@@ -58,10 +58,16 @@ std::vector<Place> PlacesOfPage(int page) {
     QRect output;
     QSize text_box;
   };
-  const Frame common{QRect(11, 16, 265, 377), QRect(291, 16, 473, 289), QPoint(87, 16),
-                     QPoint(315, 16), QPoint(12, 23), 250, QRect(11, 400, 265, 145),
+  const Frame common{QRect(11, 16, 265, 377),
+                     QRect(291, 16, 473, 289),
+                     QPoint(87, 16),
+                     QPoint(315, 16),
+                     QPoint(12, 23),
+                     250,
+                     QRect(11, 400, 265, 145),
                      {QPoint(24, 28), QPoint(144, 28), QPoint(24, 85), QPoint(144, 85)},
-                     QRect(291, 312, 473, 233), QSize(457, 209)};
+                     QRect(291, 312, 473, 233),
+                     QSize(457, 209)};
   Frame f = common;
   switch (page) {
     case 1:
@@ -125,18 +131,17 @@ std::vector<Place> PlacesOfPage(int page) {
   };
 }
 
-const char* const kCaptions[] = {"管状截面 Pipe-Section",   "箱型截面 Box-Section",
-                                 "工字型 工- Section",      "板 Plate",
-                                 "钢筋圈 Reinforce Circle", "钢筋排 Reinforce Row",
-                                 "钢筋点 Reinforce Point"};
+const char* const kCaptions[] = {
+    "管状截面 Pipe-Section",   "箱型截面 Box-Section", "工字型 工- Section",    "板 Plate",
+    "钢筋圈 Reinforce Circle", "钢筋排 Reinforce Row", "钢筋点 Reinforce Point"};
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Whether the keyboard focus `focus` is on `control` (a combo box's editor
 // counts as the combo box).
 bool FocusIsOn(QWidget* focus, QWidget* control) {
-  return focus != nullptr && (focus == control || control->isAncestorOf(focus) ||
-                              focus->focusProxy() == control);
+  return focus != nullptr &&
+         (focus == control || control->isAncestorOf(focus) || focus->focusProxy() == control);
 }
 
 }  // namespace
@@ -308,9 +313,9 @@ class WindowTest : public QObject {
       return out;
     };
     QTest::newRow("pipe") << 1 << edits(1, 6) + QStringList{"Edit8", "ComboBox1", "Button1"};
-    QTest::newRow("box") << 2
-                         << QStringList{"Edit9",  "Edit18", "Edit10", "Edit11",    "Edit17", "Edit12",
-                                        "Edit13", "Edit14", "Edit16", "ComboBox2", "Button5"};
+    QTest::newRow("box") << 2 << QStringList{"Edit9",  "Edit18",    "Edit10", "Edit11",
+                                             "Edit17", "Edit12",    "Edit13", "Edit14",
+                                             "Edit16", "ComboBox2", "Button5"};
     QTest::newRow("i-section") << 3
                                << edits(19, 30) + QStringList{"Edit32", "ComboBox3", "Button9"};
     QTest::newRow("plate") << 4 << edits(33, 39) + QStringList{"Edit41", "ComboBox4", "Button13"};
@@ -379,12 +384,12 @@ class WindowTest : public QObject {
       QVERIFY(panel->x() >= right);
       right = panel->geometry().right();
       // Each text shows whole.
-      QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <=
-                   panel->contentsRect().width(),
-               qPrintable(QStringLiteral("%1: %2 pixels in %3")
-                              .arg(panel->text())
-                              .arg(panel->fontMetrics().horizontalAdvance(panel->text()))
-                              .arg(panel->contentsRect().width())));
+      QVERIFY2(
+          panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+          qPrintable(QStringLiteral("%1: %2 pixels in %3")
+                         .arg(panel->text())
+                         .arg(panel->fontMetrics().horizontalAdvance(panel->text()))
+                         .arg(panel->contentsRect().width())));
     }
     QVERIFY(right <= bar->width());
     QCOMPARE(Find<QLabel>(*bar, "StatusPanel1")->text(),
@@ -482,7 +487,8 @@ class WindowTest : public QObject {
     window.page_control()->setCurrentIndex(4);
     QVERIFY(PageOf(window, 5)->built());
     QCOMPARE(Find<QLineEdit>(window, "Edit42")->text(), QStringLiteral("200"));
-    QCOMPARE(Find<QLabel>(window, "StatusPanel0")->text(), QStringLiteral("钢筋圈 Reinforce Circle"));
+    QCOMPARE(Find<QLabel>(window, "StatusPanel0")->text(),
+             QStringLiteral("钢筋圈 Reinforce Circle"));
     QVERIFY(!PageOf(window, 6)->built());
 
     window.show();
@@ -515,8 +521,9 @@ class WindowTest : public QObject {
         QCOMPARE(zh->text(), QStringLiteral("单元名称"));
         QCOMPARE(zh->toolTip(), QStringLiteral("包含Rebar的集合单元编号或名称"));
         QCOMPARE(en->text(), QStringLiteral("Element Name"));
-        QCOMPARE(en->toolTip(),
-                 QStringLiteral("Element number or name of the element set that contains these rebar"));
+        QCOMPARE(
+            en->toolTip(),
+            QStringLiteral("Element number or name of the element set that contains these rebar"));
       }
     }
     with_tips.sort();
@@ -597,8 +604,7 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("missing: says so") << false << true << QStringList{"information"};
     QTest::newRow("present: opened") << true << true << QStringList{"open"};
-    QTest::newRow("present, no application") << true << false
-                                             << QStringList{"open", "information"};
+    QTest::newRow("present, no application") << true << false << QStringList{"open", "information"};
   }
 
   void helpDocumentOpensByItsBareName() {
@@ -679,7 +685,8 @@ class WindowTest : public QObject {
 
     pipe->Print();
     QCOMPARE(dialogs_->kinds(), QStringList{"error"});
-    QCOMPARE(dialogs_->calls[0].text, QStringLiteral("'12,5' is not a valid floating point value."));
+    QCOMPARE(dialogs_->calls[0].text,
+             QStringLiteral("'12,5' is not a valid floating point value."));
 
     separator = QStringLiteral(",");
     pipe->Print();  // not re-read yet
@@ -705,11 +712,12 @@ class WindowTest : public QObject {
     QTest::addColumn<bool>("escapeCloses");
     const QString title = QStringLiteral("凯斯特罗瓦 Kestrova");
     QTest::newRow("error box") << "error" << title << int(QMessageBox::Critical)
-                               << "'x' is not a valid floating point value."
-                               << QStringList{"OK"} << true;
+                               << "'x' is not a valid floating point value." << QStringList{"OK"}
+                               << true;
     QTest::newRow("input error dialog")
-        << "input error" << "Error" << int(QMessageBox::Critical)
-        << "请输入正确数据 Please input the right data" << QStringList{"&Yes"} << false;
+        << "input error"
+        << "Error" << int(QMessageBox::Critical) << "请输入正确数据 Please input the right data"
+        << QStringList{"&Yes"} << false;
     QTest::newRow("about") << "about" << title << int(QMessageBox::NoIcon)
                            << QString(AboutText()).replace("\r\n", "\n") << QStringList{"OK"}
                            << true;
