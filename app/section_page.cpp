@@ -19,7 +19,6 @@
 #include "app/print_progress.h"
 #include "app/schematic_view.h"
 #include "core/print.h"
-#include "core/print_error.h"
 
 namespace kestrova {
 namespace {
@@ -37,19 +36,7 @@ const QString kElementTipEn =
 class PageFieldTexts : public FieldTexts {
  public:
   explicit PageFieldTexts(const SectionPage& page) : page_(page) {}
-  std::string Text(const FieldSpec& field) const override {
-    std::string text = page_.FieldText(field);
-    // The Unicode line and paragraph separators break lines in the text box
-    // and on the clipboard as CR and LF do, so a name holding one would split
-    // the solver's input line just the same.
-    if ((field.kind == FieldKind::kElementName || field.kind == FieldKind::kMaterialName) &&
-        (text.find("\xE2\x80\xA8") != std::string::npos ||
-         text.find("\xE2\x80\xA9") != std::string::npos)) {
-      throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
-                                                             : kMaterialLineBreakMessage);
-    }
-    return text;
-  }
+  std::string Text(const FieldSpec& field) const override { return page_.FieldText(field); }
 
  private:
   const SectionPage& page_;

@@ -32,7 +32,10 @@ std::string PageInput::Name(std::string_view name) const {
   const FieldSpec& field = Field(name);
   assert(field.kind == FieldKind::kElementName || field.kind == FieldKind::kMaterialName);
   const std::string text = texts_.Text(field);
-  if (text.find_first_of("\r\n") != std::string::npos) {
+  // CR and LF, and the Unicode line and paragraph separators, which the
+  // window's text box shows and copies as line breaks.
+  if (text.find_first_of("\r\n") != std::string::npos ||
+      text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos) {
     throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
                                                            : kMaterialLineBreakMessage);
   }

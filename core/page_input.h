@@ -34,8 +34,9 @@ class PageInput {
 
   double Real(std::string_view name) const;
   std::int32_t Integer(std::string_view name) const;
-  // The element or material name, cut to 255 bytes. A line break in it would
-  // split the solver's input lines, so it ends the Print:
+  // The element or material name, cut to 255 bytes. A line break in it (CR,
+  // LF, U+2028 or U+2029) would split the solver's input lines, so it ends
+  // the Print:
   //   "The element name must not contain a line break"
   std::string Name(std::string_view name) const;
 

@@ -28,6 +28,8 @@ TEST(PageInput, LineBreaksInNamesEndThePrint) {
       {"element", "Set\r\n*Boundary", "The element name must not contain a line break"},
       {"element", "a\nb", "The element name must not contain a line break"},
       {"material", "m\r", "The fiber material name must not contain a line break"},
+      {"element", "Set\u2028A", "The element name must not contain a line break"},
+      {"material", "Steel\u2029B", "The fiber material name must not contain a line break"},
   };
   for (const auto& c : cases) {
     const OverrideTexts texts(std::map<std::string, std::string>{{c.field, c.text}});
