@@ -16,6 +16,8 @@ const FieldSpec& PageInput::Field(std::string_view name) const {
   return *field;
 }
 
+bool PageInput::Has(std::string_view name) const { return FindField(page_, name) != nullptr; }
+
 double PageInput::Real(std::string_view name) const {
   const FieldSpec& field = Field(name);
   assert(field.kind == FieldKind::kReal);
@@ -34,8 +36,8 @@ std::string PageInput::Name(std::string_view name) const {
   const std::string text = texts_.Text(field);
   // CR and LF, and the Unicode line and paragraph separators, which the
   // window's text box shows and copies as line breaks.
-  if (text.find_first_of("\r\n") != std::string::npos ||
-      text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos) {
+  if (text.find_first_of("\r\n") != std::string::npos || text.find("\u2028") != std::string::npos ||
+      text.find("\u2029") != std::string::npos) {
     throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
                                                            : kMaterialLineBreakMessage);
   }

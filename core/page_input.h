@@ -4,9 +4,8 @@
 // reading rules, messages and order are the same for both.
 //
 //   PageInput in(PipePage(), texts, ".");
-//   double d = in.Real("D");          // "200" -> 200; "x" -> "'x' is not a valid floating point value"
-//   std::int32_t n = in.Integer("n");
-//   std::string element = in.Name("element");
+//   double d = in.Real("D");          // "200" -> 200; "x" -> "'x' is not a valid floating point
+//   value" std::int32_t n = in.Integer("n"); std::string element = in.Name("element");
 
 #include <cstdint>
 #include <string>
@@ -31,6 +30,9 @@ class PageInput {
  public:
   PageInput(const PageSpec& page, const FieldTexts& texts, std::string decimal_separator)
       : page_(page), texts_(texts), decimal_separator_(std::move(decimal_separator)) {}
+
+  // Whether the page has a field of that name.
+  bool Has(std::string_view name) const;
 
   double Real(std::string_view name) const;
   std::int32_t Integer(std::string_view name) const;

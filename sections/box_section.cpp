@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
 
@@ -20,11 +21,7 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
   const double t = in.Real("t");
   const std::int32_t n1 = in.Integer("n1");
   const std::int32_t n2 = in.Integer("n2");
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
 
   // Only a wall thicker than a side is refused; the check comes after every
   // field has been read, so a bad text anywhere is reported first.
@@ -74,8 +71,8 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
     figure.LineTo(x2, y2);
   };
   const auto write = [&](std::int64_t offset, double area, double coordinate1, double coordinate2) {
-    listing.AppendFiberLines({FiberNumber(start, offset), area, coordinate1, coordinate2}, element,
-                             material);
+    listing.AppendFiberLines({FiberNumber(common.start, offset), area, coordinate1, coordinate2},
+                             common.element, common.material);
   };
 
   // Negative counts give no fibers yet still shift the numbers after them.
@@ -84,17 +81,18 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
   const std::int64_t left_offset = 2 * std::int64_t{n1} + n2;
 
   for (std::int64_t i = 0; i < n1; ++i) {
-    const double coordinate1 = StoreDouble(((Real(a) - Real(a) / n1) / -2 + c1) + Real(i) * a / n1);
-    const double coordinate2 = StoreDouble((Real(b) - t) / 2 + c2);
+    const double coordinate1 =
+        StoreDouble(((Real(a) - Real(a) / n1) / -2 + common.c1) + Real(i) * a / n1);
+    const double coordinate2 = StoreDouble((Real(b) - t) / 2 + common.c2);
     write(i, area1, coordinate1, coordinate2);
     const Pixel x = Round((Real(cx) - Real(100) * sx) + Real(i) * sx * 200 / n1);
     mark(x, top, x, PixelOffset(top, 15));
   }
 
   for (std::int64_t i = 0; i < n2; ++i) {
-    const double coordinate1 = StoreDouble((Real(a) - t) / 2 + c1);
+    const double coordinate1 = StoreDouble((Real(a) - t) / 2 + common.c1);
     const double coordinate2 =
-        StoreDouble(((Real(bi) - Real(bi) / n2) / 2 + c2) - Real(i) * bi / n2);
+        StoreDouble(((Real(bi) - Real(bi) / n2) / 2 + common.c2) - Real(i) * bi / n2);
     write(i + right_offset, area2, coordinate1, coordinate2);
     const Pixel y =
         Round(((Real(cy) - Real(100) * sy) + 15) + Real(i) * (Real(200) * sy - 30) / n2);
@@ -102,17 +100,18 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
   }
 
   for (std::int64_t i = 0; i < n1; ++i) {
-    const double coordinate1 = StoreDouble(((Real(a) - Real(a) / n1) / 2 + c1) - Real(i) * a / n1);
-    const double coordinate2 = StoreDouble((Real(b) - t) / -2 + c2);
+    const double coordinate1 =
+        StoreDouble(((Real(a) - Real(a) / n1) / 2 + common.c1) - Real(i) * a / n1);
+    const double coordinate2 = StoreDouble((Real(b) - t) / -2 + common.c2);
     write(i + bottom_offset, area1, coordinate1, coordinate2);
     const Pixel x = Round((Real(cx) + Real(100) * sx) - Real(i) * sx * 200 / n1);
     mark(x, bottom, x, PixelOffset(bottom, -15));
   }
 
   for (std::int64_t i = 0; i < n2; ++i) {
-    const double coordinate1 = StoreDouble((Real(a) - t) / -2 + c1);
+    const double coordinate1 = StoreDouble((Real(a) - t) / -2 + common.c1);
     const double coordinate2 =
-        StoreDouble(((Real(bi) - Real(bi) / n2) / -2 + c2) + Real(i) * bi / n2);
+        StoreDouble(((Real(bi) - Real(bi) / n2) / -2 + common.c2) + Real(i) * bi / n2);
     write(i + left_offset, area2, coordinate1, coordinate2);
     const Pixel y =
         Round(((Real(cy) + Real(100) * sy) - 15) - Real(i) * (Real(200) * sy - 30) / n2);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
 
@@ -51,11 +52,7 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
   const std::int32_t n1 = in.Integer("n1");
   const std::int32_t n2 = in.Integer("n2");
   const std::int32_t n3 = in.Integer("n3");
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
 
   // Lengths and thicknesses are drawn to two different scales: the largest of
   // b1, b2, h spans 200 pixels and the thickest plate 15.
@@ -95,8 +92,8 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
 
   listing.AppendListingHeader();
   const auto write = [&](std::int64_t offset, double area, double coordinate1, double coordinate2) {
-    listing.AppendFiberLines({FiberNumber(start, offset), area, coordinate1, coordinate2}, element,
-                             material);
+    listing.AppendFiberLines({FiberNumber(common.start, offset), area, coordinate1, coordinate2},
+                             common.element, common.material);
   };
   // Marks cross each plate at the start of a segment; i * 200 is an exact
   // integer product (64-bit, so it cannot wrap for any count).
@@ -106,8 +103,9 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
   };
 
   for (std::int64_t i = 0; i < n1; ++i) {
-    const double coordinate1 = StoreDouble(((Real(i) / n1 + Real(0.5) / n1) - 0.5) * b1 + c1);
-    const double coordinate2 = StoreDouble((Real(h) + t1) / 2 + c2);
+    const double coordinate1 =
+        StoreDouble(((Real(i) / n1 + Real(0.5) / n1) - 0.5) * b1 + common.c1);
+    const double coordinate2 = StoreDouble((Real(h) + t1) / 2 + common.c2);
     write(i, area1, coordinate1, coordinate2);
     const Pixel x = Round((Real(cx) - Real(100) * sB1) + Real(i * 200) * sB1 / n1);
     mark(x, top_upper, x, top_lower);
@@ -116,8 +114,9 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
   // Negative counts give no fibers yet still shift the numbers after them.
   const std::int64_t bottom_offset = n1;
   for (std::int64_t i = 0; i < n2; ++i) {
-    const double coordinate1 = StoreDouble(((Real(i) / n2 + Real(0.5) / n2) - 0.5) * b2 + c1);
-    const double coordinate2 = StoreDouble((Real(h) + t2) / -2 + c2);
+    const double coordinate1 =
+        StoreDouble(((Real(i) / n2 + Real(0.5) / n2) - 0.5) * b2 + common.c1);
+    const double coordinate2 = StoreDouble((Real(h) + t2) / -2 + common.c2);
     write(i + bottom_offset, area2, coordinate1, coordinate2);
     const Pixel x = Round((Real(cx) - Real(100) * sB2) + Real(i * 200) * sB2 / n2);
     mark(x, bottom_upper, x, bottom_lower);
@@ -126,8 +125,8 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
   // The web is listed bottom to top but marked from its top end down.
   const std::int64_t web_offset = std::int64_t{n1} + n2;
   for (std::int64_t i = 0; i < n3; ++i) {
-    const double coordinate2 = StoreDouble(((Real(i) / n3 + Real(0.5) / n3) - 0.5) * h + c2);
-    write(i + web_offset, area3, c1, coordinate2);
+    const double coordinate2 = StoreDouble(((Real(i) / n3 + Real(0.5) / n3) - 0.5) * h + common.c2);
+    write(i + web_offset, area3, common.c1, coordinate2);
     const Pixel y = Round(web_top + Real(i * 200) * sH / n3);
     mark(web_left, y, web_right, y);
   }

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
 
@@ -19,11 +20,7 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
   const double delta = StoreDouble(Real(2) * kPi / n);
   const double area = StoreDouble(((Real(D) * t - Real(t) * t) * kPi) / n);
 
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
   listing.ExpectFibers(FibersOf(n));
 
   const Pixel cx = figure.CenterX();
@@ -38,9 +35,10 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
     const Real theta = Real(i) * delta + Real(delta) / 2;
     Real sin_theta, cos_theta;
     SinCos(theta, sin_theta, cos_theta);
-    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(Real(r) * cos_theta + c1),
-                      StoreDouble(Real(r) * sin_theta + c2)};
-    listing.AppendFiberLines(fiber, element, material);
+    const Fiber fiber{FiberNumber(common.start, i), area,
+                      StoreDouble(Real(r) * cos_theta + common.c1),
+                      StoreDouble(Real(r) * sin_theta + common.c2)};
+    listing.AppendFiberLines(fiber, common.element, common.material);
 
     figure.SetPenColor(kFigureBlue);
     figure.SetPenWidth(2);

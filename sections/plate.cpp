@@ -4,6 +4,7 @@
 // strip, numbered from the end at −a/2.
 
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
 
@@ -13,15 +14,10 @@ void PlateGenerator(const PageInput& in, FiberListing& listing, CheckFigure& fig
   const double a = in.Real("a");
   const double t = in.Real("t");
   const std::int32_t n = in.Integer("n");
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const double theta = in.Real("theta");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
   if (t > a) in.ShowInputErrorDialog();
 
-  const double theta_r = StoreDouble(Real(kPi) * theta / 180);
+  const double theta_r = StoreDouble(Real(kPi) * common.theta / 180);
   const double area = StoreDouble(Real(a) * t / n);
   listing.ExpectFibers(FibersOf(n));
 
@@ -48,9 +44,9 @@ void PlateGenerator(const PageInput& in, FiberListing& listing, CheckFigure& fig
   listing.AppendListingHeader();
   for (std::int64_t i = 0; i < n; ++i) {
     const Real s = ((Real(i) / n + Real(0.5) / n) - 0.5) * a;
-    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(cos_t * s + c1),
-                      StoreDouble(sin_t * s + c2)};
-    listing.AppendFiberLines(fiber, element, material);
+    const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(cos_t * s + common.c1),
+                      StoreDouble(sin_t * s + common.c2)};
+    listing.AppendFiberLines(fiber, common.element, common.material);
 
     // Mark i crosses the plate where strip i begins; 200 × i is exact in 64 bits.
     figure.SetPenWidth(2);

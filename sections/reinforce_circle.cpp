@@ -3,6 +3,7 @@
 // counter-clockwise at equal angles (no half step, unlike the pipe).
 
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
 
@@ -12,11 +13,7 @@ void ReinforceCircleGenerator(const PageInput& in, FiberListing& listing, CheckF
   const double D = in.Real("D");
   const double A = in.Real("A");
   const std::int32_t n = in.Integer("n");
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
 
   const double R = StoreDouble(Real(D) / 2);
   const double delta = StoreDouble(Real(2) * kPi / n);
@@ -31,9 +28,9 @@ void ReinforceCircleGenerator(const PageInput& in, FiberListing& listing, CheckF
   listing.AppendListingHeader();
   for (std::int64_t i = 0; i < n; ++i) {
     const Real angle = Real(i) * delta;
-    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(Cos(angle) * R + c1),
-                      StoreDouble(Sin(angle) * R + c2)};
-    listing.AppendFiberLines(fiber, element, material);
+    const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(Cos(angle) * R + common.c1),
+                      StoreDouble(Sin(angle) * R + common.c2)};
+    listing.AppendFiberLines(fiber, common.element, common.material);
 
     // The dot's box comes lower right corner first.
     const Real phi = Real(i) * -Real(delta);

@@ -2,21 +2,19 @@
 // thick dot in the middle of the box, drawn after the listing.
 
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/generators.h"
 
 namespace kestrova {
 
 void ReinforcePointGenerator(const PageInput& in, FiberListing& listing, CheckFigure& figure) {
   const double A = in.Real("A");
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
   listing.ExpectFibers(1);
 
   listing.AppendListingHeader();
-  listing.AppendFiberLines(Fiber{start, A, c1, c2}, element, material);
+  listing.AppendFiberLines(Fiber{common.start, A, common.c1, common.c2}, common.element,
+                           common.material);
 
   const Pixel cx = figure.CenterX();
   const Pixel cy = figure.CenterY();

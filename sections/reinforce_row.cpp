@@ -3,6 +3,7 @@
 // the end at −L/2.
 
 #include "core/real.h"
+#include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
 
@@ -12,14 +13,9 @@ void ReinforceRowGenerator(const PageInput& in, FiberListing& listing, CheckFigu
   const double d = in.Real("d");
   const double A = in.Real("A");
   const std::int32_t n = in.Integer("n");
-  const double c1 = in.Real("c1");
-  const double c2 = in.Real("c2");
-  const double theta = in.Real("theta");
-  const std::string element = in.Name("element");
-  const std::string material = in.Name("material");
-  const std::int32_t start = in.Integer("start");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
 
-  const double theta_r = StoreDouble(Real(kPi) * theta / 180);
+  const double theta_r = StoreDouble(Real(kPi) * common.theta / 180);
   const std::int64_t gaps = std::int64_t{n} - 1;
   const double L = StoreDouble(Real(gaps) * d);
   const double area = A;
@@ -35,9 +31,9 @@ void ReinforceRowGenerator(const PageInput& in, FiberListing& listing, CheckFigu
   listing.AppendListingHeader();
   for (std::int64_t i = 0; i < n; ++i) {
     const Real s = Real(i) * d + Real(L) / -2;
-    const Fiber fiber{FiberNumber(start, i), area, StoreDouble(cos_t * s + c1),
-                      StoreDouble(sin_t * s + c2)};
-    listing.AppendFiberLines(fiber, element, material);
+    const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(cos_t * s + common.c1),
+                      StoreDouble(sin_t * s + common.c2)};
+    listing.AppendFiberLines(fiber, common.element, common.material);
 
     // The dots spread over 200 pixels whatever d is; a row of one bar has no
     // spread, so its dot stands at the centre, where the base point is drawn.
