@@ -261,8 +261,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string& element_text = c.texts.at("element");
   const std::string& material_text = c.texts.at("material");
-  const bool line_break = element_text.find_first_of("\r\n") != std::string::npos ||
-                          material_text.find_first_of("\r\n") != std::string::npos;
+  // CR, LF and the Unicode line and paragraph separators all break a line.
+  const auto breaks_line = [](const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos ||
+           text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos;
+  };
+  const bool line_break = breaks_line(element_text) || breaks_line(material_text);
   const std::string element = ReadTextField(element_text);
   const std::string material = ReadTextField(material_text);
   CheckName(c, "element", element);
