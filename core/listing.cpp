@@ -33,7 +33,7 @@ void FiberListing::AppendFiberLines(const Fiber& fiber, std::string_view element
   line_ += "*rebar,element=beam,material=";
   line_ += material_name;
   line_ += ",name=rebar-";
-  line_ += FiberNumberText(fiber.number);
+  AppendFiberNumberText(line_, fiber.number);
   line_ += "\r\n";
   line_ += element_name;
   line_ += ',';

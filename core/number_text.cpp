@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -136,18 +137,19 @@ constexpr std::uint64_t kPow10[] = {1ULL,
 // decimal rounds up when what it kept is half or more.
 // Returns false outside that range.
 bool AppendSixDecimalFast(std::string& out, double value) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude >= 0x1p-10 && magnitude < 0x1p33)) return false;
-  int binary_exponent = 0;
-  const double fraction = std::frexp(magnitude, &binary_exponent);  // [0.5, 1)
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int s = 53 - binary_exponent;  // |value| = m / 2^s, s in 20..62
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  // 2^-10 <= |value| < 2^33: biased exponents 1013 .. 1055 (normal numbers).
+  if (biased < 1023 - 10 || biased >= 1023 + 33) return false;
+  const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int s = 1075 - biased;  // |value| = m / 2^s, s in 20..62
   using u128 = unsigned __int128;
   const u128 one = static_cast<u128>(1) << s;
   // The decimal exponent: 10^(e-1) <= |value| < 10^e, compared exactly.
   int e = 0;
-  if (magnitude >= 1) {
-    while (magnitude >= static_cast<double>(kPow10[e])) ++e;  // powers of ten up to 10^10 are exact
+  if (s <= 52) {  // |value| >= 1
+    const std::uint64_t whole_part = m >> s;
+    while (e < 19 && whole_part >= kPow10[e]) ++e;
   } else {
     while (static_cast<u128>(m) * kPow10[1 - e] < one) --e;
   }
@@ -162,38 +164,45 @@ bool AppendSixDecimalFast(std::string& out, double value) {
   if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
   if (kept >= static_cast<u128>(5) * kPow10[kept_decimals - 1]) ++whole;
 
-  if (whole == 0) {
-    out += "0.000000";
-    return true;
-  }
-  if (std::signbit(value)) out += '-';
+  // Written back to front: six decimals, the point, the integer part, the sign.
   char buf[32];
-  auto result = std::to_chars(buf, buf + sizeof buf, whole / 1000000);
-  out.append(buf, result.ptr);
-  out += '.';
-  const std::uint64_t decimals = whole % 1000000;
-  char six[6];
-  std::uint64_t d = decimals;
-  for (int i = 5; i >= 0; --i) {
-    six[i] = static_cast<char>('0' + d % 10);
-    d /= 10;
+  char* p = buf + sizeof buf;
+  std::uint64_t rest_digits = whole;
+  for (int i = 0; i < 6; ++i) {
+    *--p = static_cast<char>('0' + rest_digits % 10);
+    rest_digits /= 10;
   }
-  out.append(six, 6);
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + rest_digits % 10);
+    rest_digits /= 10;
+  } while (rest_digits != 0);
+  if (bits >> 63) *--p = '-';  // whole > 0 here: |value| >= 2^-10
+  out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
   return true;
 }
 
 }  // namespace
 
-std::string FiberNumberText(std::int32_t number) {
+void AppendFiberNumberText(std::string& out, std::int32_t number) {
   const std::int64_t wide = number;
-  const std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
+  std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
   char buf[16];
-  const auto result = std::to_chars(buf, buf + sizeof buf, magnitude);
-  const std::size_t length = static_cast<std::size_t>(result.ptr - buf);
+  char* p = buf + sizeof buf;
+  int digits = 0;
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude != 0);
+  for (; digits < 3; ++digits) *--p = '0';
+  if (number < 0) *--p = '-';
+  out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+}
+
+std::string FiberNumberText(std::int32_t number) {
   std::string text;
-  if (number < 0) text += '-';
-  if (length < 3) text.append(3 - length, '0');
-  text.append(buf, length);
+  AppendFiberNumberText(text, number);
   return text;
 }
 

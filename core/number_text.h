@@ -16,6 +16,7 @@ namespace kestrova {
 //   0 -> "000", 7 -> "007", 1000 -> "1000", -5 -> "-005",
 //   -2147483648 -> "-2147483648"
 std::string FiberNumberText(std::int32_t number);
+void AppendFiberNumberText(std::string& out, std::int32_t number);
 
 // "%.6f": six decimals.
 //   93.8303923 -> "93.830392", 2.5 -> "2.500000", -0.0000004 -> "0.000000",

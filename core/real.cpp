@@ -6,25 +6,16 @@
 namespace kestrova {
 namespace {
 
-Real Checked(long double r) {
-  if (std::isinf(r)) throw PrintError(kOverflowMessage);
-  if (std::isnan(r)) throw PrintError(kInvalidOperationMessage);
-  return Real(r);
-}
-
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
 }  // namespace
 
-Real operator+(Real a, Real b) { return Checked(a.value_ + b.value_); }
-Real operator-(Real a, Real b) { return Checked(a.value_ - b.value_); }
-Real operator*(Real a, Real b) { return Checked(a.value_ * b.value_); }
+void Real::RaiseNotFinite(long double r) {
+  throw PrintError(std::isnan(r) ? kInvalidOperationMessage : kOverflowMessage);
+}
 
-Real operator/(Real a, Real b) {
-  if (b.value_ == 0) {
-    throw PrintError(a.value_ == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
-  }
-  return Checked(a.value_ / b.value_);
+void Real::RaiseDivisionByZero(long double dividend) {
+  throw PrintError(dividend == 0 ? kInvalidOperationMessage : kDivisionByZeroMessage);
 }
 
 double StoreDouble(Real x) {
@@ -65,9 +56,18 @@ Real Cos(Real x) {
   return cosine;
 }
 
-Pixel Round(Real x) {
-  if (!(std::fabs(x.value()) < kTwoTo63)) throw PrintError(kInvalidOperationMessage);
-  return static_cast<Pixel>(std::llrint(x.value()));  // default rounding: ties to even
+void RaiseRoundOutOfRange() { throw PrintError(kInvalidOperationMessage); }
+
+void FigureSinCos(Real x, Real& sine, Real& cosine) {
+  const long double v = x.value();
+  if (!(std::fabs(v) < kTwoTo63)) {
+    sine = cosine = Real(0);
+    return;
+  }
+  double s, c;
+  ::sincos(static_cast<double>(v), &s, &c);
+  sine = Real(s);
+  cosine = Real(c);
 }
 
 Pixel PixelOffset(Pixel p, int offset) {

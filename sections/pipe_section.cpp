@@ -31,8 +31,9 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
   figure.Ellipse(cx - 90, cy - 90, cx + 90, cy + 90);
 
   listing.AppendListingHeader();
+  const Real half_delta = Real(delta) / 2;
   for (std::int64_t i = 0; i < n; ++i) {
-    const Real theta = Real(i) * delta + Real(delta) / 2;
+    const Real theta = Real(i) * delta + half_delta;
     Real sin_theta, cos_theta;
     SinCos(theta, sin_theta, cos_theta);
     const Fiber fiber{FiberNumber(common.start, i), area,
@@ -44,7 +45,7 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
     figure.SetPenWidth(2);
     const Real phi = Real(i) * -Real(delta);
     Real sin_phi, cos_phi;
-    SinCos(phi, sin_phi, cos_phi);
+    FigureSinCos(phi, sin_phi, cos_phi);
     figure.MoveTo(Round(Real(cx) + Real(100) * cos_phi), Round(Real(cy) - Real(100) * sin_phi));
     figure.LineTo(Round(Real(cx) + Real(90) * cos_phi), Round(Real(cy) - Real(90) * sin_phi));
   }

@@ -28,14 +28,16 @@ void ReinforceCircleGenerator(const PageInput& in, FiberListing& listing, CheckF
   listing.AppendListingHeader();
   for (std::int64_t i = 0; i < n; ++i) {
     const Real angle = Real(i) * delta;
-    const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(Cos(angle) * R + common.c1),
-                      StoreDouble(Sin(angle) * R + common.c2)};
+    Real sine, cosine;
+    SinCos(angle, sine, cosine);
+    const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(cosine * R + common.c1),
+                      StoreDouble(sine * R + common.c2)};
     listing.AppendFiberLines(fiber, common.element, common.material);
 
-    // The dot's box comes lower right corner first.
-    const Real phi = Real(i) * -Real(delta);
-    const Real x = Real(cx) + Real(100) * Cos(phi);
-    const Real y = Real(cy) - Real(100) * Sin(phi);
+    // The dot's box comes lower right corner first. Its angle is -angle
+    // exactly, whose cosine and sine are cosine and -sine.
+    const Real x = Real(cx) + Real(100) * cosine;
+    const Real y = Real(cy) - Real(100) * -sine;
     figure.Ellipse(Round(x + 2), Round(y + 2), Round(x - 2), Round(y - 2));
   }
 }
