@@ -117,7 +117,7 @@ class PageCommandsTest : public QObject {
     QCOMPARE(p->figure_view()->size(), QSize(p->spec().figure_width, p->spec().figure_height));
   }
 
-  // The pipe page's figure, as the description draws it.
+  // The pipe page's default figure.
   void pipeFigureIsTheRingsAndMarks() {
     SectionPage* pipe = PageOf(*window_, 1);
     pipe->Print();
