@@ -77,17 +77,10 @@ class PageCommandsTest : public QObject {
  private slots:
   void initTestCase() { SetUpTestApplication(); }
 
-  void init() {
-    dialogs_ = std::make_unique<RecordingDialogs>();
-    window_ = std::make_unique<MainWindow>(*dialogs_);
-    window_->BuildAllPages();
-    watchdog_ = std::make_unique<ModalWatchdog>();
-  }
+  void init() { ui_.Open(); }
 
   void cleanup() {
-    const QStringList found = watchdog_->found;
-    watchdog_.reset();
-    window_.reset();
+    const QStringList found = ui_.Close();
     QVERIFY2(found.isEmpty(), qPrintable("a modal widget appeared: " + found.join(", ")));
   }
 
@@ -100,16 +93,16 @@ class PageCommandsTest : public QObject {
 
   void printWritesTheListingAndFigure() {
     QFETCH(int, page);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->page_control()->setCurrentIndex(page - 1);
-    SectionPage* p = PageOf(*window_, page);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    SectionPage* p = PageOf(*ui_.window, page);
     QTest::mouseClick(
-        Find<QPushButton>(*window_, QString::fromUtf8(p->spec().print_button.data(),
-                                                      qsizetype(p->spec().print_button.size()))),
+        Find<QPushButton>(*ui_.window, QString::fromUtf8(p->spec().print_button.data(),
+                                                         qsizetype(p->spec().print_button.size()))),
         Qt::LeftButton);
-    QVERIFY2(dialogs_->calls.empty(),
-             qPrintable(dialogs_->calls.empty() ? QString() : dialogs_->calls[0].text));
+    QVERIFY2(ui_.dialogs->calls.empty(),
+             qPrintable(ui_.dialogs->calls.empty() ? QString() : ui_.dialogs->calls[0].text));
     const QByteArray golden = ReadFileBytes(TestDataFile(kGoldenFiles[page - 1]));
     QVERIFY(!golden.isEmpty());
     QCOMPARE(p->text_box()->toPlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
@@ -119,7 +112,7 @@ class PageCommandsTest : public QObject {
 
   // The pipe page's default figure.
   void pipeFigureIsTheRingsAndMarks() {
-    SectionPage* pipe = PageOf(*window_, 1);
+    SectionPage* pipe = PageOf(*ui_.window, 1);
     pipe->Print();
     const QStringList ops = DrawnOps(pipe->figure_view());
     QCOMPARE(ops.size(), 4 + 20 * 4);
@@ -177,33 +170,33 @@ class PageCommandsTest : public QObject {
     QFETCH(QStringList, fields);
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    SectionPage* p = PageOf(*window_, page);
+    SectionPage* p = PageOf(*ui_.window, page);
     p->Print();  // a whole listing and figure first: the failed Print must wipe them
     QVERIFY(!p->text_box()->toPlainText().isEmpty());
     const int other = page == 1 ? 2 : 1;
-    PageOf(*window_, other)->Print();
-    const QStringList other_before = Snapshot(*window_, other);
-    dialogs_->calls.clear();
+    PageOf(*ui_.window, other)->Print();
+    const QStringList other_before = Snapshot(*ui_.window, other);
+    ui_.dialogs->calls.clear();
 
     for (const QString& field : fields) {
-      SetText(*window_, field.section('=', 0, 0), field.section('=', 1));
+      SetText(*ui_.window, field.section('=', 0, 0), field.section('=', 1));
     }
     p->Print();
-    QCOMPARE(dialogs_->kinds(), QStringList{kind});
-    QCOMPARE(dialogs_->calls[0].text, message);
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{kind});
+    QCOMPARE(ui_.dialogs->calls[0].text, message);
     // Every page reads all it needs before its first line or mark.
     QCOMPARE(p->text_box()->toPlainText(), QString());
     QVERIFY(DrawnOps(p->figure_view()).isEmpty());
     // Fields keep their texts; other pages are untouched.
     for (const QString& field : fields) {
-      QCOMPARE(Text(*window_, field.section('=', 0, 0)), field.section('=', 1));
+      QCOMPARE(Text(*ui_.window, field.section('=', 0, 0)), field.section('=', 1));
     }
-    QCOMPARE(Snapshot(*window_, other), other_before);
+    QCOMPARE(Snapshot(*ui_.window, other), other_before);
   }
 
   void printStartsAfreshEachTime() {
-    SectionPage* pipe = PageOf(*window_, 1);
-    SetText(*window_, "Edit3", "4");
+    SectionPage* pipe = PageOf(*ui_.window, 1);
+    SetText(*ui_.window, "Edit3", "4");
     pipe->Print();
     const QString first_text = pipe->text_box()->toPlainText();
     const QStringList first_ops = DrawnOps(pipe->figure_view());
@@ -212,7 +205,7 @@ class PageCommandsTest : public QObject {
     QCOMPARE(pipe->text_box()->toPlainText(), first_text);
     QCOMPARE(DrawnOps(pipe->figure_view()), first_ops);
     QCOMPARE(first_text.count('\n'), 2 + 2 * 4);
-    QVERIFY(dialogs_->calls.empty());
+    QVERIFY(ui_.dialogs->calls.empty());
   }
 
   void copyPutsTheTextOnTheClipboard_data() {
@@ -228,13 +221,13 @@ class PageCommandsTest : public QObject {
   void copyPutsTheTextOnTheClipboard() {
     QFETCH(QString, how);
     QFETCH(QString, expected);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
     QApplication::clipboard()->setText(QStringLiteral("held before"));
-    SectionPage* pipe = PageOf(*window_, 1);
+    SectionPage* pipe = PageOf(*ui_.window, 1);
     QPlainTextEdit* memo = pipe->text_box();
     if (how.startsWith("print"))
-      QTest::mouseClick(Find<QPushButton>(*window_, "Button1"), Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button1"), Qt::LeftButton);
     if (how == "print and edit") {
       memo->setFocus();
       memo->moveCursor(QTextCursor::End);
@@ -246,7 +239,7 @@ class PageCommandsTest : public QObject {
       QTest::keyClick(memo, Qt::Key_Return);
       QTest::keyClicks(memo, QStringLiteral("x\u00A0y"));
     }
-    QTest::mouseClick(Find<QPushButton>(*window_, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button2"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), expected);
     // The text box keeps the focus with all its text selected.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
@@ -273,72 +266,72 @@ class PageCommandsTest : public QObject {
     QFETCH(int, page);
     QFETCH(int, edits);
     QFETCH(QString, material);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->page_control()->setCurrentIndex(page - 1);
-    SectionPage* p = PageOf(*window_, page);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    SectionPage* p = PageOf(*ui_.window, page);
     p->Print();
     QVERIFY(!p->text_box()->toPlainText().isEmpty());
     QVERIFY(!DrawnOps(p->figure_view()).isEmpty());
-    auto* combo = Find<QComboBox>(*window_, QStringLiteral("ComboBox%1").arg(page));
+    auto* combo = Find<QComboBox>(*ui_.window, QStringLiteral("ComboBox%1").arg(page));
     combo->setEditText(material);
     const int other = page == 7 ? 6 : page + 1;
-    PageOf(*window_, other)->Print();
-    const QStringList other_before = Snapshot(*window_, other);
+    PageOf(*ui_.window, other)->Print();
+    const QStringList other_before = Snapshot(*ui_.window, other);
 
     auto* clear = Find<QPushButton>(
-        *window_,
+        *ui_.window,
         QString::fromUtf8(p->spec().clear_button.data(), qsizetype(p->spec().clear_button.size())));
     QCOMPARE(clear->text(), QStringLiteral("清空 Clear"));
     QTest::mouseClick(clear, Qt::LeftButton);
 
     QVERIFY(p->text_box()->toPlainText().isEmpty());
     QVERIFY(p->figure_view()->steps().empty());
-    auto* group = Find<QGroupBox>(*window_, QStringLiteral("InputGroup%1").arg(page));
+    auto* group = Find<QGroupBox>(*ui_.window, QStringLiteral("InputGroup%1").arg(page));
     const QList<QLineEdit*> all = group->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(int(all.size()), edits);
     for (QLineEdit* edit : all) QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     QCOMPARE(combo->currentText(), QStringLiteral("iSteel01"));
     QCOMPARE(combo->count(), 5);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(clear));
-    QCOMPARE(Snapshot(*window_, other), other_before);
-    QVERIFY(dialogs_->calls.empty());
+    QCOMPARE(Snapshot(*ui_.window, other), other_before);
+    QVERIFY(ui_.dialogs->calls.empty());
 
     // A Print now fails at the first field it reads.
     p->Print();
-    QCOMPARE(dialogs_->kinds(), QStringList{"error"});
-    QVERIFY(dialogs_->calls[0].text.startsWith("'' is not a valid"));
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"error"});
+    QVERIFY(ui_.dialogs->calls[0].text.startsWith("'' is not a valid"));
   }
 
   void textBoxKeepsTypedTextAcrossPageSwitches() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QPlainTextEdit* memo = PageOf(*window_, 3)->text_box();
-    window_->page_control()->setCurrentIndex(2);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    QPlainTextEdit* memo = PageOf(*ui_.window, 3)->text_box();
+    ui_.window->page_control()->setCurrentIndex(2);
     memo->setFocus();
     QTest::keyClicks(memo, "my notes");
-    window_->page_control()->setCurrentIndex(5);
-    window_->page_control()->setCurrentIndex(2);
+    ui_.window->page_control()->setCurrentIndex(5);
+    ui_.window->page_control()->setCurrentIndex(2);
     QCOMPARE(memo->toPlainText(), QStringLiteral("my notes"));
   }
 
   // A fast Print shows no progress; a long one does, and Cancel stops it with
   // the lines and marks made so far, and no box.
   void longPrintShowsProgressAndCancels() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    SectionPage* pipe = PageOf(*window_, 1);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    SectionPage* pipe = PageOf(*ui_.window, 1);
     pipe->Print();
-    QVERIFY(window_->findChildren<QProgressDialog*>().isEmpty());
+    QVERIFY(ui_.window->findChildren<QProgressDialog*>().isEmpty());
 
     const int n = 400000;
-    SetText(*window_, "Edit3", QString::number(n));
+    SetText(*ui_.window, "Edit3", QString::number(n));
     pipe->set_progress_delay(std::chrono::milliseconds(0));
     bool cancelled = false;
     QTimer poll;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, [&] {
-      for (QProgressDialog* progress : window_->findChildren<QProgressDialog*>()) {
+      for (QProgressDialog* progress : ui_.window->findChildren<QProgressDialog*>()) {
         if (!progress->isVisible() || cancelled) continue;
         QVERIFY(progress->windowModality() != Qt::NonModal);
         auto* cancel = progress->findChild<QPushButton*>();
@@ -351,8 +344,8 @@ class PageCommandsTest : public QObject {
     pipe->Print();
     poll.stop();
     QVERIFY(cancelled);
-    QVERIFY(dialogs_->calls.empty());
-    for (QProgressDialog* progress : window_->findChildren<QProgressDialog*>()) {
+    QVERIFY(ui_.dialogs->calls.empty());
+    for (QProgressDialog* progress : ui_.window->findChildren<QProgressDialog*>()) {
       QVERIFY(!progress->isVisible());
     }
     const QStringList lines = pipe->text_box()->toPlainText().split('\n');
@@ -371,9 +364,7 @@ class PageCommandsTest : public QObject {
   }
 
  private:
-  std::unique_ptr<RecordingDialogs> dialogs_;
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<ModalWatchdog> watchdog_;
+  TestWindow ui_;
 };
 
 QTEST_MAIN(PageCommandsTest)

@@ -83,6 +83,28 @@ class ModalWatchdog {
   QTimer timer_;
 };
 
+// A fresh window per test: Open() in init(), Close() in cleanup(), which
+// returns the modal widgets the watchdog had to close (none, in a passing test).
+struct TestWindow {
+  void Open() {
+    dialogs = std::make_unique<RecordingDialogs>();
+    window = std::make_unique<MainWindow>(*dialogs);
+    window->BuildAllPages();
+    watchdog = std::make_unique<ModalWatchdog>();
+  }
+
+  QStringList Close() {
+    const QStringList found = watchdog->found;
+    watchdog.reset();
+    window.reset();
+    return found;
+  }
+
+  std::unique_ptr<RecordingDialogs> dialogs;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<ModalWatchdog> watchdog;
+};
+
 // The test application's set-up, once per program.
 inline void SetUpTestApplication() {
   SetUpApplication(*qApp);

@@ -152,17 +152,10 @@ class WindowTest : public QObject {
  private slots:
   void initTestCase() { SetUpTestApplication(); }
 
-  void init() {
-    dialogs_ = std::make_unique<RecordingDialogs>();
-    window_ = std::make_unique<MainWindow>(*dialogs_);
-    window_->BuildAllPages();
-    watchdog_ = std::make_unique<ModalWatchdog>();
-  }
+  void init() { ui_.Open(); }
 
   void cleanup() {
-    const QStringList found = watchdog_->found;
-    watchdog_.reset();
-    window_.reset();
+    const QStringList found = ui_.Close();
     QVERIFY2(found.isEmpty(), qPrintable("a modal widget appeared: " + found.join(", ")));
   }
 
@@ -182,7 +175,7 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, rect);
-    QWidget* control = Find<QWidget>(*window_, name);
+    QWidget* control = Find<QWidget>(*ui_.window, name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), rect);
@@ -197,35 +190,36 @@ class WindowTest : public QObject {
     QFETCH(int, page);
     const PageSpec& spec = Pages()[page - 1];
     const QString n = QString::number(page);
-    QCOMPARE(Find<QGroupBox>(*window_, "InputGroup" + n)->title(),
+    QCOMPARE(Find<QGroupBox>(*ui_.window, "InputGroup" + n)->title(),
              QStringLiteral("信息输入区 Information Input"));
-    QCOMPARE(Find<QGroupBox>(*window_, "PictureZone" + n)->title(),
+    QCOMPARE(Find<QGroupBox>(*ui_.window, "PictureZone" + n)->title(),
              QStringLiteral("图形区 Picture Zone"));
-    QCOMPARE(Find<QGroupBox>(*window_, "ControlPanel" + n)->title(),
+    QCOMPARE(Find<QGroupBox>(*ui_.window, "ControlPanel" + n)->title(),
              QStringLiteral("控制面板 Control Panel"));
-    QCOMPARE(Find<QGroupBox>(*window_, "OutputGroup" + n)->title(),
+    QCOMPARE(Find<QGroupBox>(*ui_.window, "OutputGroup" + n)->title(),
              QStringLiteral("输出纤维离散信息 Print Fiber Information"));
-    QCOMPARE(Find<QLabel>(*window_, "SchematicCaption" + n)->text(), QStringLiteral("纤维示意图"));
-    QCOMPARE(Find<QLabel>(*window_, "FigureCaption" + n)->text(), QStringLiteral("纤维检测图"));
+    QCOMPARE(Find<QLabel>(*ui_.window, "SchematicCaption" + n)->text(),
+             QStringLiteral("纤维示意图"));
+    QCOMPARE(Find<QLabel>(*ui_.window, "FigureCaption" + n)->text(), QStringLiteral("纤维检测图"));
 
     const QString captions[] = {QStringLiteral("输出 Print"), QStringLiteral("复制 Copy"),
                                 QStringLiteral("清空 Clear"), QStringLiteral("退出 Exit")};
     const std::string_view buttons[] = {spec.print_button, spec.copy_button, spec.clear_button,
                                         spec.exit_button};
     for (int i = 0; i < 4; ++i) {
-      auto* button = Find<QPushButton>(*window_, Q(buttons[i]));
+      auto* button = Find<QPushButton>(*ui_.window, Q(buttons[i]));
       QVERIFY(button != nullptr);
       QCOMPARE(button->text(), captions[i]);
     }
 
-    auto* picture = Find<SchematicView>(*window_, "Image" + n);
+    auto* picture = Find<SchematicView>(*ui_.window, "Image" + n);
     QVERIFY(picture != nullptr);
     QCOMPARE(picture->page_number(), page);
-    auto* paint_box = Find<CheckFigureView>(*window_, "PaintBox" + n);
+    auto* paint_box = Find<CheckFigureView>(*ui_.window, "PaintBox" + n);
     QVERIFY(paint_box != nullptr);
     QVERIFY(paint_box->steps().empty());
 
-    auto* memo = Find<QPlainTextEdit>(*window_, "Memo" + n);
+    auto* memo = Find<QPlainTextEdit>(*ui_.window, "Memo" + n);
     QVERIFY(memo != nullptr);
     QVERIFY(memo->toPlainText().isEmpty());
     QVERIFY(!memo->isReadOnly());
@@ -235,9 +229,9 @@ class WindowTest : public QObject {
     QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Carlito"));
     QCOMPARE(memo->font().pixelSize(), 16);
 
-    auto* tab = Find<QWidget>(*window_, "TabSheet" + n);
-    QCOMPARE(window_->page_control()->indexOf(tab), page - 1);
-    QCOMPARE(window_->page_control()->tabText(page - 1), QString::fromUtf8(kCaptions[page - 1]));
+    auto* tab = Find<QWidget>(*ui_.window, "TabSheet" + n);
+    QCOMPARE(ui_.window->page_control()->indexOf(tab), page - 1);
+    QCOMPARE(ui_.window->page_control()->tabText(page - 1), QString::fromUtf8(kCaptions[page - 1]));
   }
 
   // Each field: its two labels at the left, Chinese above English, and its
@@ -248,7 +242,7 @@ class WindowTest : public QObject {
   void fieldsStandInRowsWithTheirLabels() {
     QFETCH(int, page);
     const PageSpec& spec = Pages()[page - 1];
-    auto* group = Find<QGroupBox>(*window_, QStringLiteral("InputGroup%1").arg(page));
+    auto* group = Find<QGroupBox>(*ui_.window, QStringLiteral("InputGroup%1").arg(page));
     const int edit_left = page == 3 ? 142 : 136;
     const int edit_width = page == 3 ? 109 : 113;
     int previous_top = -1;
@@ -327,15 +321,15 @@ class WindowTest : public QObject {
   void tabOrderFollowsEachPage() {
     QFETCH(int, page);
     QFETCH(QStringList, order);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->page_control()->setCurrentIndex(page - 1);
-    QWidget* first = Find<QWidget>(*window_, order.first());
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    QWidget* first = Find<QWidget>(*ui_.window, order.first());
     first->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(FocusIsOn(QApplication::focusWidget(), first));
     for (int i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QWidget* expected = Find<QWidget>(*window_, order[i]);
+      QWidget* expected = Find<QWidget>(*ui_.window, order[i]);
       QWidget* focus = QApplication::focusWidget();
       QVERIFY2(FocusIsOn(focus, expected),
                qPrintable(QStringLiteral("after %1 expected %2, focus on %3")
@@ -351,15 +345,15 @@ class WindowTest : public QObject {
 
   void statusPanelFollowsTheActivePage() {
     QFETCH(int, index);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    auto* panel = Find<QLabel>(*window_, "StatusPanel0");
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    auto* panel = Find<QLabel>(*ui_.window, "StatusPanel0");
     QCOMPARE(panel->text(), QString::fromUtf8(kCaptions[0]));  // right after start
-    QTabBar* tabs = window_->page_control()->tabBar();
+    QTabBar* tabs = ui_.window->page_control()->tabBar();
     // Away and back by clicking the tabs, as a user does.
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect((index + 3) % 7).center());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    QCOMPARE(window_->page_control()->currentIndex(), index);
+    QCOMPARE(ui_.window->page_control()->currentIndex(), index);
     QCOMPARE(panel->text(), QString::fromUtf8(kCaptions[index]));
     // The tab already active: nothing changes.
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
@@ -367,12 +361,12 @@ class WindowTest : public QObject {
   }
 
   void statusBarHasFourPanels() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QStatusBar* bar = window_->statusBar();
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    QStatusBar* bar = ui_.window->statusBar();
     QCOMPARE(bar->objectName(), QStringLiteral("StatusBar1"));
     QCOMPARE(bar->height(), 30);
-    QCOMPARE(bar->geometry().bottom(), window_->height() - 1);
+    QCOMPARE(bar->geometry().bottom(), ui_.window->height() - 1);
     QVERIFY(!bar->isSizeGripEnabled());
     const int widths[] = {135, 225, 265};
     int right = 0;
@@ -399,14 +393,14 @@ class WindowTest : public QObject {
   }
 
   void windowHasItsTitleMenuAndFirstPage() {
-    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(window_->windowTitle(), QStringLiteral("凯斯特罗瓦 Kestrova"));
-    QCOMPARE(window_->page_control()->objectName(), QStringLiteral("PageControl1"));
-    QCOMPARE(window_->page_control()->count(), 7);
-    QCOMPARE(window_->page_control()->currentIndex(), 0);
-    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(ui_.window->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(ui_.window->windowTitle(), QStringLiteral("凯斯特罗瓦 Kestrova"));
+    QCOMPARE(ui_.window->page_control()->objectName(), QStringLiteral("PageControl1"));
+    QCOMPARE(ui_.window->page_control()->count(), 7);
+    QCOMPARE(ui_.window->page_control()->currentIndex(), 0);
+    QVERIFY(!ui_.window->windowIcon().isNull());
 
-    const QList<QAction*> menus = window_->menuBar()->actions();
+    const QList<QAction*> menus = ui_.window->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("帮助 Help"));
     const QList<QAction*> entries = menus[0]->menu()->actions();
@@ -432,41 +426,41 @@ class WindowTest : public QObject {
 
   void sizeIsFixed() {
     QFETCH(QString, request);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    const QSize before = window_->size();
-    QCOMPARE(window_->minimumSize(), before);
-    QCOMPARE(window_->maximumSize(), before);
-    if (request == "resize") window_->resize(before + QSize(120, 80));
-    if (request == "maximise") window_->showMaximized();
-    if (request == "full screen") window_->showFullScreen();
-    if (request == "geometry") window_->setGeometry(QRect(0, 0, 400, 300));
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    const QSize before = ui_.window->size();
+    QCOMPARE(ui_.window->minimumSize(), before);
+    QCOMPARE(ui_.window->maximumSize(), before);
+    if (request == "resize") ui_.window->resize(before + QSize(120, 80));
+    if (request == "maximise") ui_.window->showMaximized();
+    if (request == "full screen") ui_.window->showFullScreen();
+    if (request == "geometry") ui_.window->setGeometry(QRect(0, 0, 400, 300));
     QTest::qWait(50);
-    QCOMPARE(window_->size(), before);
+    QCOMPARE(ui_.window->size(), before);
   }
 
   // The design's client area below the menu bar: 795 x 617, the tab control at
   // (8, 8) in it and the 30-pixel status bar at its foot.
   void clientAreaIsTheDesigns() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    const int menu_bottom = window_->menuBar()->geometry().bottom() + 1;
-    QCOMPARE(window_->width(), 795);
-    QCOMPARE(window_->height() - menu_bottom, 617);
-    QWidget* client = window_->centralWidget();
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    const int menu_bottom = ui_.window->menuBar()->geometry().bottom() + 1;
+    QCOMPARE(ui_.window->width(), 795);
+    QCOMPARE(ui_.window->height() - menu_bottom, 617);
+    QWidget* client = ui_.window->centralWidget();
     QCOMPARE(client->geometry(), QRect(0, menu_bottom, 795, 617 - 30));
-    QCOMPARE(window_->page_control()->geometry(), QRect(8, 8, 782, 577));
-    QCOMPARE(window_->statusBar()->geometry().top(), menu_bottom + 617 - 30);
+    QCOMPARE(ui_.window->page_control()->geometry(), QRect(8, 8, 782, 577));
+    QCOMPARE(ui_.window->statusBar()->geometry().top(), menu_bottom + 617 - 30);
     // The seven tabs stand in one row, whole.
-    QTabBar* tabs = window_->page_control()->tabBar();
+    QTabBar* tabs = ui_.window->page_control()->tabBar();
     for (int i = 0; i < 7; ++i) {
-      QVERIFY(tabs->tabRect(i).right() < window_->page_control()->width());
+      QVERIFY(tabs->tabRect(i).right() < ui_.window->page_control()->width());
       QCOMPARE(tabs->tabRect(i).top(), tabs->tabRect(0).top());
     }
     // Every page's frame fits in the page.
-    for (SectionPage* page : window_->pages()) {
-      window_->page_control()->setCurrentWidget(page);
-      QCOMPARE(page->size(), window_->page_control()->currentWidget()->size());
+    for (SectionPage* page : ui_.window->pages()) {
+      ui_.window->page_control()->setCurrentWidget(page);
+      QCOMPARE(page->size(), ui_.window->page_control()->currentWidget()->size());
       for (QWidget* child : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
       }
@@ -500,15 +494,15 @@ class WindowTest : public QObject {
   }
 
   void windowIsCentredOnTheScreen() {
-    window_->CentreOnScreen();
-    const QRect screen = window_->screen()->availableGeometry();
-    QVERIFY(std::abs(window_->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(std::abs(window_->geometry().center().y() - screen.center().y()) <= 1);
+    ui_.window->CentreOnScreen();
+    const QRect screen = ui_.window->screen()->availableGeometry();
+    QVERIFY(std::abs(ui_.window->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(std::abs(ui_.window->geometry().center().y() - screen.center().y()) <= 1);
   }
 
   void onlyTheElementNameLabelsHaveTooltips() {
     QStringList with_tips;
-    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    for (QWidget* widget : ui_.window->findChildren<QWidget*>()) {
       if (!widget->toolTip().isEmpty()) with_tips << widget->objectName();
     }
     QStringList expected;
@@ -516,8 +510,8 @@ class WindowTest : public QObject {
       for (const FieldSpec& field : spec.fields) {
         if (field.kind != FieldKind::kElementName) continue;
         expected << Q(field.control) + "LabelZh" << Q(field.control) + "LabelEn";
-        auto* zh = Find<QLabel>(*window_, Q(field.control) + "LabelZh");
-        auto* en = Find<QLabel>(*window_, Q(field.control) + "LabelEn");
+        auto* zh = Find<QLabel>(*ui_.window, Q(field.control) + "LabelZh");
+        auto* en = Find<QLabel>(*ui_.window, Q(field.control) + "LabelEn");
         QCOMPARE(zh->text(), QStringLiteral("单元名称"));
         QCOMPARE(zh->toolTip(), QStringLiteral("包含Rebar的集合单元编号或名称"));
         QCOMPARE(en->text(), QStringLiteral("Element Name"));
@@ -530,8 +524,8 @@ class WindowTest : public QObject {
     expected.sort();
     QCOMPARE(with_tips, expected);
     QCOMPARE(expected.size(), 14);
-    for (int i = 0; i < 7; ++i) QVERIFY(window_->page_control()->tabToolTip(i).isEmpty());
-    for (QAction* action : window_->findChildren<QAction*>()) {
+    for (int i = 0; i < 7; ++i) QVERIFY(ui_.window->page_control()->tabToolTip(i).isEmpty());
+    for (QAction* action : ui_.window->findChildren<QAction*>()) {
       QVERIFY2(action->toolTip() == action->iconText() || action->toolTip().isEmpty() ||
                    action->isSeparator() || !action->menu(),
                qPrintable(action->objectName()));
@@ -541,22 +535,22 @@ class WindowTest : public QObject {
   // "MS Sans Serif" and "Calibri" stand in as metric-near faces at the same
   // pixel heights; every Chinese character of the window has a glyph.
   void facesStandInAndChineseHasGlyphs() {
-    QCOMPARE(QFontInfo(Find<QLineEdit>(*window_, "Edit1")->font()).family(),
+    QCOMPARE(QFontInfo(Find<QLineEdit>(*ui_.window, "Edit1")->font()).family(),
              QStringLiteral("Liberation Sans"));
-    QCOMPARE(Find<QLineEdit>(*window_, "Edit1")->font().pixelSize(), 11);
-    QCOMPARE(Find<QPushButton>(*window_, "Button1")->font().pixelSize(), 11);
+    QCOMPARE(Find<QLineEdit>(*ui_.window, "Edit1")->font().pixelSize(), 11);
+    QCOMPARE(Find<QPushButton>(*ui_.window, "Button1")->font().pixelSize(), 11);
     QCOMPARE(QFontInfo(TextBoxFont()).family(), QStringLiteral("Carlito"));
 
     QVERIFY(QFontDatabase::families().contains(kCjkFamily));
     const QFontMetrics cjk{QFont(kCjkFamily)};
     QString texts;
-    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+    for (QWidget* widget : ui_.window->findChildren<QWidget*>()) {
       if (auto* label = qobject_cast<QLabel*>(widget)) texts += label->text();
       if (auto* group = qobject_cast<QGroupBox*>(widget)) texts += group->title();
       if (auto* button = qobject_cast<QPushButton*>(widget)) texts += button->text();
     }
-    for (int i = 0; i < 7; ++i) texts += window_->page_control()->tabText(i);
-    texts += window_->windowTitle() + AboutText();
+    for (int i = 0; i < 7; ++i) texts += ui_.window->page_control()->tabText(i);
+    texts += ui_.window->windowTitle() + AboutText();
     int chinese = 0;
     for (QChar c : texts) {
       if (c.unicode() < 0x2E80) continue;
@@ -585,16 +579,16 @@ class WindowTest : public QObject {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    window_->page_control()->setCurrentIndex(page - 1);
-    QWidget* target = Find<QWidget>(*window_, focus);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    QWidget* target = Find<QWidget>(*ui_.window, focus);
     target->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(FocusIsOn(QApplication::focusWidget(), target));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QDir::setCurrent(previous);
-    QCOMPARE(dialogs_->kinds(), QStringList{"information"});
-    QVERIFY(dialogs_->calls[0].text.contains(
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"information"});
+    QVERIFY(ui_.dialogs->calls[0].text.contains(
         QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document.pdf")));
   }
 
@@ -617,13 +611,13 @@ class WindowTest : public QObject {
       QFile file(QDir(dir.path()).filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    dialogs_->open_succeeds = opens;
+    ui_.dialogs->open_succeeds = opens;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    Find<QAction>(*window_, "HelpDocument1")->trigger();
+    Find<QAction>(*ui_.window, "HelpDocument1")->trigger();
     QDir::setCurrent(previous);
-    QCOMPARE(dialogs_->kinds(), calls);
-    for (const DialogCall& call : dialogs_->calls) {
+    QCOMPARE(ui_.dialogs->kinds(), calls);
+    for (const DialogCall& call : ui_.dialogs->calls) {
       if (call.kind == "open") {
         QCOMPARE(QFileInfo(call.text).canonicalFilePath(),
                  QFileInfo(QDir(dir.path()).filePath(name)).canonicalFilePath());
@@ -631,13 +625,13 @@ class WindowTest : public QObject {
         QVERIFY(call.text.contains(name));
       }
     }
-    QVERIFY(window_->isEnabled());
+    QVERIFY(ui_.window->isEnabled());
   }
 
   void aboutShowsSevenLines() {
-    Find<QAction>(*window_, "About1")->trigger();
-    QCOMPARE(dialogs_->kinds(), QStringList{"about"});
-    const QString text = dialogs_->calls[0].text;
+    Find<QAction>(*ui_.window, "About1")->trigger();
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"about"});
+    const QString text = ui_.dialogs->calls[0].text;
     QCOMPARE(text, AboutText());
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 7);
@@ -661,42 +655,42 @@ class WindowTest : public QObject {
 
   void exitClosesTheWindowFromEveryPage() {
     QFETCH(QString, button);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
     if (button.isEmpty()) {
-      window_->close();
+      ui_.window->close();
     } else {
-      auto* exit = Find<QPushButton>(*window_, button);
+      auto* exit = Find<QPushButton>(*ui_.window, button);
       QCOMPARE(exit->text(), QStringLiteral("退出 Exit"));
-      window_->page_control()->setCurrentIndex(button.mid(6).toInt() / 4 - 1);
+      ui_.window->page_control()->setCurrentIndex(button.mid(6).toInt() / 4 - 1);
       QTest::mouseClick(exit, Qt::LeftButton);
     }
-    QVERIFY(!window_->isVisible());
-    QVERIFY(dialogs_->calls.empty());
+    QVERIFY(!ui_.window->isVisible());
+    QVERIFY(ui_.dialogs->calls.empty());
   }
 
   // Reals are read with the user's separator, taken again when the locale
   // changes; the listing keeps ".".
   void decimalSeparatorFollowsTheLocale() {
     QString separator = QStringLiteral(".");
-    window_->SetDecimalSeparatorSource([&separator] { return separator; });
-    SectionPage* pipe = PageOf(*window_, 1);
-    Find<QLineEdit>(*window_, "Edit2")->setText(QStringLiteral("12,5"));
+    ui_.window->SetDecimalSeparatorSource([&separator] { return separator; });
+    SectionPage* pipe = PageOf(*ui_.window, 1);
+    Find<QLineEdit>(*ui_.window, "Edit2")->setText(QStringLiteral("12,5"));
 
     pipe->Print();
-    QCOMPARE(dialogs_->kinds(), QStringList{"error"});
-    QCOMPARE(dialogs_->calls[0].text,
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"error"});
+    QCOMPARE(ui_.dialogs->calls[0].text,
              QStringLiteral("'12,5' is not a valid floating point value."));
 
     separator = QStringLiteral(",");
     pipe->Print();  // not re-read yet
-    QCOMPARE(dialogs_->calls.size(), std::size_t(2));
+    QCOMPARE(ui_.dialogs->calls.size(), std::size_t(2));
 
     QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(window_.get(), &change);
-    QCOMPARE(window_->decimal_separator(), std::string(","));
+    QApplication::sendEvent(ui_.window.get(), &change);
+    QCOMPARE(ui_.window->decimal_separator(), std::string(","));
     pipe->Print();
-    QCOMPARE(dialogs_->calls.size(), std::size_t(2));
+    QCOMPARE(ui_.dialogs->calls.size(), std::size_t(2));
     const QStringList lines = pipe->text_box()->toPlainText().split('\n');
     // t = 12.5: A = (200 * 12.5 - 12.5 * 12.5) pi / 20 = 368.155389..., r = 93.75.
     QCOMPARE(lines[3], QStringLiteral("_PickedSet2,368.155389,92.595782,14.665731"));
@@ -732,7 +726,7 @@ class WindowTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QStringList, buttons);
     QFETCH(bool, escapeCloses);
-    watchdog_->paused = true;
+    ui_.watchdog->paused = true;
     struct Seen {
       QString title, text;
       int icon = -1;
@@ -753,10 +747,10 @@ class WindowTest : public QObject {
       if (box->isVisible()) box->buttons().value(0)->click();
     });
     QtDialogs real;
-    if (kind == "error") real.ErrorBox(window_.get(), text);
-    if (kind == "input error") real.InputErrorDialog(window_.get());
-    if (kind == "about") real.AboutBox(window_.get(), AboutText());
-    if (kind == "information") real.InformationBox(window_.get(), text);
+    if (kind == "error") real.ErrorBox(ui_.window.get(), text);
+    if (kind == "input error") real.InputErrorDialog(ui_.window.get());
+    if (kind == "about") real.AboutBox(ui_.window.get(), AboutText());
+    if (kind == "information") real.InformationBox(ui_.window.get(), text);
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.icon, icon);
     QCOMPARE(seen.text, text);
@@ -766,9 +760,7 @@ class WindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<RecordingDialogs> dialogs_;
-  std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<ModalWatchdog> watchdog_;
+  TestWindow ui_;
 };
 
 QTEST_MAIN(WindowTest)
