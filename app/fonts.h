@@ -15,9 +15,9 @@ QFont TextBoxFont();
 // The status bar's face: the window's, so the fixed panels hold their texts.
 QFont StatusBarFont();
 
-// The CJK face the lists end in. Zen Hei rather than Micro Hei: its glyphs
-// carry their own hinting, so the seventy-odd Chinese glyphs of the first
-// page load in a third of the time (FreeType's auto-hinter is not needed).
+// The CJK face the lists end in. Zen Hei rather than Micro Hei: its package
+// has it drawn unhinted, so the seventy-odd Chinese glyphs of the first page
+// load in a third of the time Micro Hei's hinting takes.
 inline const QString kCjkFamily = QStringLiteral("WenQuanYi Zen Hei");
 
 }  // namespace kestrova
