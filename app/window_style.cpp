@@ -1,9 +1,9 @@
 #include "app/window_style.h"
 
+#include <QColor>
+#include <QGroupBox>
 #include <QIcon>
-#include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
@@ -11,18 +11,36 @@
 namespace kestrova {
 namespace {
 
-// Fusion draws a group box frame by stretching a small picture over the whole
-// box: rounded 6-pixel edges around a faint, even tint. Stretching it over
-// the large boxes is most of their paint time.
-constexpr int kFrameEdge = 6;
+// Fusion's group box frame, as its picture has it: a faint one-pixel line
+// with cut corners, a fainter shade just inside it and an even tint within.
+// The line stands one pixel in from the frame's left and top edges and on its
+// right and bottom edges.
+const QColor kFrameLine(117, 117, 117, 50);
+const QColor kFrameCorner(90, 90, 90, 31);
+const QColor kFrameShade(0, 0, 0, 7);
+const QColor kFrameTint(0, 0, 0, 3);
 constexpr int kFusionTitleGap = 3;
 
-// Where the frame's even middle lies: inside the edges, below the title.
-QRect FrameMiddle(const QStyle& style, const QStyleOption& option, const QWidget* widget) {
-  const int title = std::max(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, widget),
-                             option.fontMetrics.height()) +
-                    kFusionTitleGap;
-  return option.rect.adjusted(kFrameEdge, title + kFrameEdge, -kFrameEdge, -kFrameEdge);
+void FillSpan(QPainter* painter, QPoint from, QPoint to, const QColor& colour) {
+  painter->fillRect(QRect(from, to), colour);
+}
+
+// `line` is the rectangle the frame's line runs round (at least 5 x 5).
+void DrawGroupFrame(QPainter* painter, const QRect& line) {
+  const int l = line.left(), t = line.top(), r = line.right(), b = line.bottom();
+  FillSpan(painter, {l + 1, t}, {r - 1, t}, kFrameLine);
+  FillSpan(painter, {l + 1, b}, {r - 1, b}, kFrameLine);
+  FillSpan(painter, {l, t + 1}, {l, b - 1}, kFrameLine);
+  FillSpan(painter, {r, t + 1}, {r, b - 1}, kFrameLine);
+  for (const QPoint corner : {QPoint(l + 1, t + 1), QPoint(r - 1, t + 1), QPoint(l + 1, b - 1),
+                              QPoint(r - 1, b - 1)}) {
+    FillSpan(painter, corner, corner, kFrameCorner);
+  }
+  FillSpan(painter, {l + 2, t + 1}, {r - 2, t + 1}, kFrameShade);
+  FillSpan(painter, {l + 2, b - 1}, {r - 2, b - 1}, kFrameShade);
+  FillSpan(painter, {l + 1, t + 2}, {l + 1, b - 2}, kFrameShade);
+  FillSpan(painter, {r - 1, t + 2}, {r - 1, b - 2}, kFrameShade);
+  if (r - l >= 4 && b - t >= 4) FillSpan(painter, {l + 2, t + 2}, {r - 2, b - 2}, kFrameTint);
 }
 
 }  // namespace
@@ -40,8 +58,7 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 QIcon WindowStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                 const QWidget* widget) const {
   // Only the menu bar asks for this, for the button it shows when its menus
-  // overflow. Its one menu never does, and loading the picture would load
-  // every image-format plug-in before the window is first shown.
+  // overflow. Its one menu never does.
   if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon();
   return QProxyStyle::standardIcon(icon, option, widget);
 }
@@ -52,38 +69,21 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  // Fusion's own frame on the edges only, and its tint as one plain fill in
-  // the middle: the same pixels for a fraction of the time.
-  const QRect middle = FrameMiddle(*this, *option, widget);
-  if (middle.width() <= 0 || middle.height() <= 0) {
+  // Where Fusion puts the frame: below the title, or near the top of a box
+  // with neither title nor check box.
+  int top = kFusionTitleGap;
+  const auto* group = qobject_cast<const QGroupBox*>(widget);
+  if (group == nullptr || group->isCheckable() || !group->title().isEmpty()) {
+    top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                    option->fontMetrics.height());
+  }
+  const QRect frame = option->rect.adjusted(0, top, 0, 0);
+  const QRect line(frame.left() + 1, frame.top() + 1, frame.width() - 1, frame.height() - 1);
+  if (line.width() < 5 || line.height() < 5) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  const QColor tint = GroupBoxFaceTint(*option, widget);
-  painter->save();
-  painter->setClipRegion(QRegion(option->rect).subtracted(QRegion(middle)), Qt::IntersectClip);
-  QProxyStyle::drawPrimitive(element, option, painter, widget);
-  painter->restore();
-  painter->fillRect(middle, tint);
-}
-
-QColor WindowStyle::GroupBoxFaceTint(const QStyleOption& option, const QWidget* widget) const {
-  if (group_box_face_tint_known_) return group_box_face_tint_;
-  // Fusion's frame drawn once on a small clear picture: its middle pixel is
-  // the tint, colour and alpha.
-  QStyleOption sample = option;
-  const int title = FrameMiddle(*this, option, widget).top() - option.rect.top();
-  sample.rect = QRect(0, 0, 4 * kFrameEdge, title + 4 * kFrameEdge);
-  QImage image(sample.rect.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    QProxyStyle::drawPrimitive(PE_FrameGroupBox, &sample, &painter, widget);
-  }
-  const QRect middle = FrameMiddle(*this, sample, widget);
-  group_box_face_tint_ = image.pixelColor(middle.center());
-  group_box_face_tint_known_ = true;
-  return group_box_face_tint_;
+  DrawGroupFrame(painter, line);
 }
 
 }  // namespace kestrova

@@ -1,9 +1,9 @@
 #pragma once
 // The look of every control: Qt's Fusion style with the design's narrow tabs,
-// and with two shortcuts that leave the pixels as Fusion paints them but keep
-// work out of the start-up (see window_style.cpp).
+// and with two things drawn without the pictures Fusion reads for them:
+// reading the first picture loads every image-format plug-in, a millisecond
+// of start-up (see window_style.cpp).
 
-#include <QColor>
 #include <QProxyStyle>
 
 namespace kestrova {
@@ -18,12 +18,6 @@ class WindowStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
-
- private:
-  QColor GroupBoxFaceTint(const QStyleOption& option, const QWidget* widget) const;
-
-  mutable QColor group_box_face_tint_;
-  mutable bool group_box_face_tint_known_ = false;
 };
 
 }  // namespace kestrova
