@@ -1,7 +1,10 @@
 // Start-up of the window beside a bare Qt window (a QApplication and one
-// QTabWidget with one empty tab): each is started as a fresh process, and the
-// time runs from the launch to the first paint of the shown window. Prints
-// the medians and their ratio (target: within 1.3x).
+// QTabWidget with one empty tab), twice: at Qt's own size for it (200 x 100)
+// and at the window's client size (795 x 617), since a larger window costs
+// more to put on the screen whatever it holds. Each is started as a fresh
+// process, in turns, and the time runs from the launch to the first paint of
+// the shown window. Prints the medians, their quartiles and the ratios
+// (target: within 1.3x).
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_startup_bench [runs]
 
@@ -21,6 +24,7 @@
 #include "app/application.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/page_layout.h"
 
 namespace {
 
@@ -69,9 +73,10 @@ int Child(const char* mode, std::int64_t launched, int argc, char** argv) {
   app.installEventFilter(&watch);
   QWidget* window = nullptr;
   NoDialogs dialogs;
-  if (std::strcmp(mode, "bare") == 0) {
+  if (std::strncmp(mode, "bare", 4) == 0) {
     auto* tabs = new QTabWidget;
     tabs->addTab(new QWidget, QStringLiteral("Tab"));
+    if (std::strcmp(mode, "bare-sized") == 0) tabs->resize(kestrova::kClientSize);
     window = tabs;
   } else {
     kestrova::SetUpApplication(app);
@@ -90,9 +95,9 @@ int Child(const char* mode, std::int64_t launched, int argc, char** argv) {
   _exit(watch.painted ? 0 : 1);
 }
 
-double Median(std::vector<double> v) {
+double Quantile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
 }  // namespace
@@ -102,11 +107,12 @@ int main(int argc, char** argv) {
     return Child(argv[2], std::atoll(argv[3]), argc, argv);
   }
   QCoreApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-  const char* modes[] = {"bare", "kestrova"};
-  std::vector<double> seconds[2];
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  const char* modes[] = {"bare", "bare-sized", "kestrova"};
+  constexpr int kModes = 3;
+  std::vector<double> seconds[kModes];
   for (int run = 0; run < runs + 1; ++run) {
-    for (int m = 0; m < 2; ++m) {
+    for (int m = 0; m < kModes; ++m) {
       QProcess child;
       child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
       child.start(QCoreApplication::applicationFilePath(),
@@ -119,12 +125,20 @@ int main(int argc, char** argv) {
       if (run > 0) seconds[m].push_back(s);  // the first round warms the caches
     }
   }
-  const double bare = Median(seconds[0]), kestrova = Median(seconds[1]);
-  const double ratio = kestrova / bare;
-  std::printf("  start-up to first paint, median of %d fresh processes:\n", runs);
-  std::printf("    bare QApplication + one empty QTabWidget: %.1f ms\n", bare * 1e3);
-  std::printf("    Kestrova window (first page, then six):   %.1f ms\n", kestrova * 1e3);
-  std::printf("    ratio %.2fx; target within 1.30x: %s\n", ratio,
-              ratio <= 1.3 ? "met" : "NOT met");
+  const char* labels[] = {"bare QTabWidget, Qt's size (200 x 100):", "bare QTabWidget, 795 x 617:",
+                          "Kestrova window (first page):"};
+  std::printf("  start-up to first paint, %d fresh processes each (ms):\n", runs);
+  std::printf("    %-42s %7s %7s %7s\n", "", "median", "q1", "q3");
+  for (int m = 0; m < kModes; ++m) {
+    std::printf("    %-42s %7.1f %7.1f %7.1f\n", labels[m], Quantile(seconds[m], 0.5) * 1e3,
+                Quantile(seconds[m], 0.25) * 1e3, Quantile(seconds[m], 0.75) * 1e3);
+  }
+  const double kestrova = Quantile(seconds[2], 0.5);
+  for (int m = 0; m < 2; ++m) {
+    const double ratio = kestrova / Quantile(seconds[m], 0.5);
+    std::printf("    ratio to the %s: %.2fx; target within 1.30x: %s\n",
+                m == 0 ? "bare window at Qt's size" : "bare window at the same size", ratio,
+                ratio <= 1.3 ? "met" : "NOT met");
+  }
   return 0;
 }
