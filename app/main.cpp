@@ -4,10 +4,13 @@
 
 #include "app/application.h"
 #include "app/dialogs.h"
+#include "app/font_preload.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
+  kestrova::FontConfigurationPreload fonts;
   QApplication app(argc, argv);
+  fonts.Wait();
   kestrova::SetUpApplication(app);
   kestrova::QtDialogs dialogs;
   kestrova::MainWindow window(dialogs);

@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "app/application.h"
 #include "app/dialogs.h"
+#include "app/font_preload.h"
 #include "app/main_window.h"
 #include "app/page_layout.h"
 
@@ -68,12 +70,17 @@ class FirstFrameWatch : public QObject {
 // from `launched` to its last paint and leave at once (teardown is not
 // start-up).
 int Child(const char* mode, std::int64_t launched, int argc, char** argv) {
+  const bool bare = std::strncmp(mode, "bare", 4) == 0;
+  // The program's own start: main.cpp, step by step.
+  std::optional<kestrova::FontConfigurationPreload> fonts;
+  if (!bare) fonts.emplace();
   QApplication app(argc, argv);
+  if (fonts) fonts->Wait();
   FirstFrameWatch watch;
   app.installEventFilter(&watch);
   QWidget* window = nullptr;
   NoDialogs dialogs;
-  if (std::strncmp(mode, "bare", 4) == 0) {
+  if (bare) {
     auto* tabs = new QTabWidget;
     tabs->addTab(new QWidget, QStringLiteral("Tab"));
     if (std::strcmp(mode, "bare-sized") == 0) tabs->resize(kestrova::kClientSize);
