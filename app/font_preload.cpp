@@ -2,22 +2,39 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <system_error>
 
 namespace kestrova {
+namespace {
 
-// FcInit reads the configuration once per process; Qt's later calls find it
-// read. Should the thread fail to start, Qt reads it as it always would.
-FontConfigurationPreload::FontConfigurationPreload() {
+// Should a thread fail to start, the work is done where Qt would do it.
+template <typename Work>
+std::thread StartThread(Work work) {
   try {
-    thread_ = std::thread([] { FcInit(); });
+    return std::thread(work);
   } catch (const std::system_error&) {
+    return std::thread();
   }
 }
 
-FontConfigurationPreload::~FontConfigurationPreload() { Wait(); }
+}  // namespace
 
-void FontConfigurationPreload::Wait() {
+// FcInit reads the configuration once per process; Qt's later calls find it
+// read.
+FontPreload::FontPreload() : thread_(StartThread([] { FcInit(); })) {}
+
+FontPreload::~FontPreload() { Wait(); }
+
+void FontPreload::FillFontDatabase() {
+  Wait();
+  // The database is Qt's, shared by all threads and guarded by it; the main
+  // thread's first font waits for it to be filled rather than filling it.
+  thread_ = StartThread([] { (void)QFontDatabase::families(); });
+}
+
+void FontPreload::Wait() {
   if (thread_.joinable()) thread_.join();
 }
 

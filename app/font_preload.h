@@ -1,25 +1,33 @@
 #pragma once
-// Reads fontconfig's configuration and font caches on a helper thread while
-// the QApplication connects to the display, which leaves the processor
-// mostly waiting. Qt's first font would otherwise read them on the main
-// thread: about 3 ms of the window's start-up on an X server.
+// Start-up work on fonts, moved to a helper thread where the main thread
+// would wait or where it can run beside the window's construction:
+//   - fontconfig's configuration and caches, read while the QApplication
+//     connects to the display (which leaves the processor mostly waiting);
+//     Qt's first font would read them on the main thread, about 3 ms;
+//   - Qt's font database, filled once the QApplication exists, while the
+//     main thread makes the style and the first widgets.
 //
-//   kestrova::FontConfigurationPreload fonts;  // before the QApplication
+//   kestrova::FontPreload fonts;   // before the QApplication
 //   QApplication app(argc, argv);
-//   fonts.Wait();                               // before the first widget
+//   fonts.FillFontDatabase();      // once it exists
+//   ... build and show the window ...
+//   fonts.Wait();                  // before the event loop
 
 #include <thread>
 
 namespace kestrova {
 
-class FontConfigurationPreload {
+class FontPreload {
  public:
-  FontConfigurationPreload();
-  ~FontConfigurationPreload();
-  FontConfigurationPreload(const FontConfigurationPreload&) = delete;
-  FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
+  FontPreload();
+  ~FontPreload();
+  FontPreload(const FontPreload&) = delete;
+  FontPreload& operator=(const FontPreload&) = delete;
 
-  // Returns once the configuration is read. Safe to call more than once.
+  // Waits for fontconfig, then fills Qt's font database on the helper thread.
+  // Needs the QApplication.
+  void FillFontDatabase();
+  // Returns once the helper thread is done. Safe to call more than once.
   void Wait();
 
  private:

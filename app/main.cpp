@@ -8,13 +8,14 @@
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
-  kestrova::FontConfigurationPreload fonts;
+  kestrova::FontPreload fonts;
   QApplication app(argc, argv);
-  fonts.Wait();
+  fonts.FillFontDatabase();
   kestrova::SetUpApplication(app);
   kestrova::QtDialogs dialogs;
   kestrova::MainWindow window(dialogs);
   window.CentreOnScreen();
   window.show();
+  fonts.Wait();
   return app.exec();
 }

@@ -72,10 +72,10 @@ class FirstFrameWatch : public QObject {
 int Child(const char* mode, std::int64_t launched, int argc, char** argv) {
   const bool bare = std::strncmp(mode, "bare", 4) == 0;
   // The program's own start: main.cpp, step by step.
-  std::optional<kestrova::FontConfigurationPreload> fonts;
+  std::optional<kestrova::FontPreload> fonts;
   if (!bare) fonts.emplace();
   QApplication app(argc, argv);
-  if (fonts) fonts->Wait();
+  if (fonts) fonts->FillFontDatabase();
   FirstFrameWatch watch;
   app.installEventFilter(&watch);
   QWidget* window = nullptr;
@@ -92,6 +92,7 @@ int Child(const char* mode, std::int64_t launched, int argc, char** argv) {
     window = main_window;
   }
   window->show();
+  if (fonts) fonts->Wait();
   QElapsedTimer limit;
   limit.start();
   while (!watch.painted && limit.elapsed() < 10000) {
