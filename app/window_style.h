@@ -1,8 +1,8 @@
 #pragma once
-// The look of every control: Qt's Fusion style with the design's narrow tabs,
-// and with two things drawn without the pictures Fusion reads for them:
-// reading the first picture loads every image-format plug-in, a millisecond
-// of start-up (see window_style.cpp).
+// The look of every control: Qt's Fusion style with the design's narrow tabs.
+// Group box frames are drawn as Fusion's picture of them looks, and the menu
+// bar's overflow button (never shown) has no picture: reading the first
+// picture loads every image-format plug-in, a millisecond of start-up.
 
 #include <QProxyStyle>
 
