@@ -21,7 +21,7 @@
 #include "app/page_layout.h"
 #include "app/section_page.h"
 #include "app/window_icon.h"
-#include "core/page_table.h"
+#include "sections/page_table.h"
 
 namespace kestrova {
 
@@ -56,7 +56,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   page_control_->setGeometry(kPageControlGeometry);
   page_control_->setUsesScrollButtons(false);
   for (const PageSpec& spec : Pages()) {
-    auto* page = new SectionPage(spec, LayoutOfPage(spec.number), dialogs_,
+    auto* page = new SectionPage(spec, LayoutOfPage(spec), dialogs_,
                                  [this] { return decimal_separator_; });
     page_control_->addTab(
         page, QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));

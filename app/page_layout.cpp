@@ -1,7 +1,7 @@
 #include "app/page_layout.h"
 
-#include <array>
-#include <cassert>
+#include <algorithm>
+#include <string_view>
 
 namespace kestrova {
 namespace {
@@ -96,14 +96,34 @@ constexpr PageLayout PointPage() {
   return l;
 }
 
-constexpr std::array<PageLayout, 7> kLayouts = {
-    PipePage(), BoxPage(), ISectionPage(), PlatePage(), CirclePage(), Frame(), PointPage()};
+// A page's own frame, by its command-line name.
+struct NamedLayout {
+  std::string_view page;
+  PageLayout layout;
+};
+
+constexpr NamedLayout kLayouts[] = {
+    {"pipe", PipePage()},   {"box", BoxPage()},     {"i-section", ISectionPage()},
+    {"plate", PlatePage()}, {"circle", CirclePage()}, {"row", Frame()},
+    {"point", PointPage()},
+};
+
+// The shared frame, its rows spaced to hold the page's fields.
+PageLayout FrameFor(const PageSpec& page) {
+  PageLayout l = Frame();
+  const int rows = static_cast<int>(std::max<std::size_t>(page.fields.size(), 1));
+  const int room = l.input_group.height() - l.first_row_top - kEditOffset - kEditHeight;
+  l.row_pitch = std::min(l.row_pitch, rows > 1 ? room / (rows - 1) : l.row_pitch);
+  return l;
+}
 
 }  // namespace
 
-const PageLayout& LayoutOfPage(int page_number) {
-  assert(page_number >= 1 && page_number <= static_cast<int>(kLayouts.size()));
-  return kLayouts[static_cast<std::size_t>(page_number - 1)];
+PageLayout LayoutOfPage(const PageSpec& page) {
+  for (const NamedLayout& named : kLayouts) {
+    if (named.page == page.cli_name) return named.layout;
+  }
+  return FrameFor(page);
 }
 
 }  // namespace kestrova

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "core/page_spec.h"
+
 namespace kestrova {
 
 struct PageLayout {
@@ -42,8 +44,10 @@ inline constexpr int kLabelHeight = 14;
 inline constexpr int kEditOffset = 4;  // edit top below the row's top
 inline constexpr int kEditHeight = 21;
 
-// page_number: 1 to 7.
-const PageLayout& LayoutOfPage(int page_number);
+// The page's frame. A page with no frame of its own gets the shared one, its
+// input rows spaced to fit its fields, so a new row in the page table needs no
+// window code.
+PageLayout LayoutOfPage(const PageSpec& page);
 
 // The window: client area below the menu bar, the tab control in it, and
 // the status bar docked at the bottom.

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/page_table.h"
+#include "app/page_layout.h"
+#include "core/page_spec.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,6 @@ namespace kestrova {
 
 class CheckFigureView;
 class Dialogs;
-struct PageLayout;
 
 // The most fibers one Print writes into a text box; more would freeze the
 // window or exhaust memory (the command line streams any count).
@@ -62,6 +62,8 @@ class SectionPage : public QWidget {
   std::string FieldText(const FieldSpec& field) const;
 
  public slots:
+  // The controls may not exist yet (see Build()): every public slot, a new one
+  // too, calls Build() before it touches them.
   void Print();
   // Focus the text box, select all of it and put it on the clipboard as plain
   // text with CR LF line ends; an empty box leaves the clipboard alone.
@@ -81,7 +83,7 @@ class SectionPage : public QWidget {
   void SetTabOrder();
 
   const PageSpec& spec_;
-  const PageLayout& layout_;
+  const PageLayout layout_;  // a copy: a page may have a frame made for it
   bool built_ = false;
   Dialogs& dialogs_;
   std::function<std::string()> decimal_separator_;

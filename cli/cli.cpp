@@ -8,6 +8,8 @@
 
 #include "core/figure_svg.h"
 #include "core/print.h"
+#include "kestrova_version.h"
+#include "sections/page_table.h"
 
 namespace kestrova {
 namespace {
@@ -16,18 +18,6 @@ constexpr const char* kUsageLine =
     "usage: kestrova-cli PAGE [NAME=TEXT ...] [--ops FILE] [--svg FILE] "
     "[--decimal-separator C]\n"
     "       kestrova-cli --help | --version\n";
-
-class ArgumentTexts : public FieldTexts {
- public:
-  explicit ArgumentTexts(std::map<std::string, std::string> given) : given_(std::move(given)) {}
-  std::string Text(const FieldSpec& field) const override {
-    const auto it = given_.find(std::string(field.name));
-    return it != given_.end() ? it->second : std::string(field.initial);
-  }
-
- private:
-  std::map<std::string, std::string> given_;
-};
 
 // Streams the listing to a FILE; nothing is written before the first line, so
 // clearing has nothing to undo.
@@ -175,7 +165,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
     }
   }
 
-  const ArgumentTexts texts(std::move(given));
+  const NamedFieldTexts texts(std::move(given));
   FileListingSink sink(out);
   CheckFigure figure(page->figure_width, page->figure_height, ops_path || svg_path);
   PrintOptions options;

@@ -4,10 +4,15 @@
 #include <cstdlib>
 
 #include "core/field_reading.h"
-#include "core/page_table.h"
+#include "core/page_spec.h"
 #include "core/print_error.h"
 
 namespace kestrova {
+
+std::string NamedFieldTexts::Text(const FieldSpec& field) const {
+  const auto it = given_.find(std::string(field.name));
+  return it != given_.end() ? it->second : std::string(field.initial);
+}
 
 const FieldSpec& PageInput::Field(std::string_view name) const {
   const FieldSpec* field = FindField(page_, name);

@@ -3,11 +3,14 @@
 // command line its NAME=TEXT arguments; both hand the texts over here, and the
 // reading rules, messages and order are the same for both.
 //
-//   PageInput in(PipePage(), texts, ".");
-//   double d = in.Real("D");          // "200" -> 200; "x" -> "'x' is not a valid floating point
-//   value" std::int32_t n = in.Integer("n"); std::string element = in.Name("element");
+//   PageInput in(*FindPage("pipe"), texts, ".");
+//   double d = in.Real("D");        // "200" -> 200
+//                                   // "x"   -> "'x' is not a valid floating point value"
+//   std::int32_t n = in.Integer("n");
+//   std::string element = in.Name("element");
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,22 @@ class FieldTexts {
  public:
   virtual ~FieldTexts() = default;
   virtual std::string Text(const FieldSpec& field) const = 0;
+};
+
+// The texts given by field name; a field not given keeps its initial text.
+// The command line's NAME=TEXT arguments, and what tests, benchmarks and
+// fuzzers print with.
+//   NamedFieldTexts({{"n", "4"}}).Text(pipe's n) -> "4"
+//   NamedFieldTexts({{"n", "4"}}).Text(pipe's D) -> "200"
+class NamedFieldTexts : public FieldTexts {
+ public:
+  NamedFieldTexts() = default;
+  explicit NamedFieldTexts(std::map<std::string, std::string> given)
+      : given_(std::move(given)) {}
+  std::string Text(const FieldSpec& field) const override;
+
+ private:
+  std::map<std::string, std::string> given_;
 };
 
 // Ends the Print quietly after the input error dialog.

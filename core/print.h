@@ -17,7 +17,7 @@
 #include "core/check_figure.h"
 #include "core/listing.h"
 #include "core/page_input.h"
-#include "core/page_table.h"
+#include "core/page_spec.h"
 
 namespace kestrova {
 

@@ -34,7 +34,7 @@
 #include "core/listing.h"
 #include "core/number_text.h"
 #include "core/page_input.h"
-#include "core/page_table.h"
+#include "sections/page_table.h"
 #include "core/print.h"
 #include "core/print_error.h"
 
@@ -45,18 +45,6 @@ using namespace kestrova;
 constexpr std::int64_t kFiberLimit = 10000;
 constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
 constexpr std::string_view kKeywordStart = "*rebar,element=beam,material=";
-
-class PieceTexts : public FieldTexts {
- public:
-  explicit PieceTexts(std::map<std::string_view, std::string> texts) : texts_(std::move(texts)) {}
-  std::string Text(const FieldSpec& field) const override {
-    const auto it = texts_.find(field.name);
-    return it != texts_.end() ? it->second : std::string(field.initial);
-  }
-
- private:
-  std::map<std::string_view, std::string> texts_;
-};
 
 struct Context {
   const PageSpec* page = nullptr;
@@ -228,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto pages = Pages();
   c.page = &pages[data[0] % pages.size()];
   c.separator = kSeparators[data[1] % std::size(kSeparators)];
-  std::map<std::string_view, std::string> given;
+  std::map<std::string, std::string> given;
   {
     const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
     std::size_t begin = 0;
@@ -236,14 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (begin > rest.size()) break;
       std::size_t end = rest.find('\0', begin);
       if (end == std::string_view::npos) end = rest.size();
-      given[field.name] = std::string(rest.substr(begin, end - begin));
+      given[std::string(field.name)] = std::string(rest.substr(begin, end - begin));
       begin = end + 1;
     }
   }
-  for (const FieldSpec& field : c.page->fields) {
-    const auto it = given.find(field.name);
-    c.texts[field.name] = it != given.end() ? it->second : std::string(field.initial);
-  }
+  const NamedFieldTexts texts(std::move(given));
+  for (const FieldSpec& field : c.page->fields) c.texts[field.name] = texts.Text(field);
 
   StringListingSink sink;
   CheckFigure figure(c.page->figure_width, c.page->figure_height);
@@ -255,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.progress = [](std::int64_t written) {
     if (written > kFiberLimit) throw PrintCancelled{};
   };
-  const PrintResult result = RunPrint(*c.page, PieceTexts(given), sink, figure, options);
+  const PrintResult result = RunPrint(*c.page, texts, sink, figure, options);
   c.listing = sink.text();
   CheckDrawing(c, figure.steps());
 

@@ -12,7 +12,7 @@
 #include "core/field_reading.h"
 #include "core/listing.h"
 #include "core/number_text.h"
-#include "core/page_table.h"
+#include "sections/page_table.h"
 #include "core/print.h"
 
 namespace {
@@ -34,18 +34,6 @@ class CountingSink : public ListingSink {
 
  private:
   std::size_t bytes_ = 0;
-};
-
-class Texts : public FieldTexts {
- public:
-  explicit Texts(std::map<std::string, std::string> given) : given_(std::move(given)) {}
-  std::string Text(const FieldSpec& field) const override {
-    const auto it = given_.find(std::string(field.name));
-    return it != given_.end() ? it->second : std::string(field.initial);
-  }
-
- private:
-  std::map<std::string, std::string> given_;
 };
 
 void BM_SixDecimalText(benchmark::State& state) {
@@ -97,7 +85,7 @@ BENCHMARK(BM_ReadRealField);
 // One Print per iteration; items are fibers.
 void BM_PipePrint(benchmark::State& state) {
   const PageSpec& page = *FindPage("pipe");
-  const Texts texts({{"n", std::to_string(state.range(0))}});
+  const NamedFieldTexts texts({{"n", std::to_string(state.range(0))}});
   CountingSink sink;
   for (auto _ : state) {
     CheckFigure figure(page.figure_width, page.figure_height, /*recording=*/false);

@@ -26,12 +26,9 @@ const char* const kGoldenFiles[] = {
 
 // The figure a Print with the initial texts records, straight from the core.
 std::vector<FigureStep> CoreFigure(const PageSpec& page) {
-  struct Initial : FieldTexts {
-    std::string Text(const FieldSpec& field) const override { return std::string(field.initial); }
-  };
   StringListingSink sink;
   CheckFigure figure(page.figure_width, page.figure_height);
-  RunPrint(page, Initial(), sink, figure);
+  RunPrint(page, NamedFieldTexts(), sink, figure);
   return figure.steps();
 }
 

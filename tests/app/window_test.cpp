@@ -22,7 +22,7 @@
 #include "app/check_figure_view.h"
 #include "app/fonts.h"
 #include "app/schematic_view.h"
-#include "core/page_table.h"
+#include "sections/page_table.h"
 #include "window_fixture.h"
 
 using namespace kestrova;

@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/page_table.h"
-#include "tests/support/page_print.h"
+#include "core/print.h"
+#include "tests/support/made_up_page.h"
 #include "tests/support/print_error_matchers.h"
 
 namespace kestrova {
 namespace {
 
-using testing::OverrideTexts;
+using testing::kStripPage;
 
 TEST(PageInput, ReadsByNameWithTheGivenSeparator) {
-  const OverrideTexts texts({{"D", "1,5"}, {"n", "$14"}});
-  const PageInput in(*FindPage("pipe"), texts, ",");
-  EXPECT_EQ(in.Real("D"), 1.5);
+  const NamedFieldTexts texts({{"L", "1,5"}, {"n", "$14"}});
+  const PageInput in(kStripPage, texts, ",");
+  EXPECT_EQ(in.Real("L"), 1.5);
   EXPECT_EQ(in.Integer("n"), 20);
-  EXPECT_EQ(in.Real("t"), 10);  // initial text
+  EXPECT_EQ(in.Real("c1"), 0);  // initial text
 }
 
 TEST(PageInput, LineBreaksInNamesEndThePrint) {
@@ -32,50 +32,40 @@ TEST(PageInput, LineBreaksInNamesEndThePrint) {
       {"material", "Steel\u2029B", "The fiber material name must not contain a line break"},
   };
   for (const auto& c : cases) {
-    const OverrideTexts texts(std::map<std::string, std::string>{{c.field, c.text}});
-    const PageInput in(*FindPage("pipe"), texts, ".");
+    const NamedFieldTexts texts(std::map<std::string, std::string>{{c.field, c.text}});
+    const PageInput in(kStripPage, texts, ".");
     EXPECT_PRINT_ERROR(in.Name(c.field), c.message);
   }
 }
 
 TEST(PageInput, NamesAreCutTo255Bytes) {
-  const OverrideTexts texts({{"element", std::string(300, 'x')}, {"material", "Q345 steel"}});
-  const PageInput in(*FindPage("pipe"), texts, ".");
+  const NamedFieldTexts texts({{"element", std::string(300, 'x')}, {"material", "Q345 steel"}});
+  const PageInput in(kStripPage, texts, ".");
   EXPECT_EQ(in.Name("element"), std::string(255, 'x'));
   EXPECT_EQ(in.Name("material"), "Q345 steel");
 }
 
-TEST(PageTable, EveryPageHasTheCommonFieldsLast) {
-  ASSERT_EQ(Pages().size(), 7u);
-  for (const PageSpec& page : Pages()) {
-    const auto n = page.fields.size();
-    ASSERT_GE(n, 5u) << page.cli_name;
-    EXPECT_EQ(page.fields[n - 1].name, "start") << page.cli_name;
-    EXPECT_EQ(page.fields[n - 2].name, "material") << page.cli_name;
-    EXPECT_EQ(page.fields[n - 3].name, "element") << page.cli_name;
-    EXPECT_EQ(page.fields[n - 2].control, "ComboBox" + std::to_string(page.number));
-    EXPECT_EQ(page.print_button, "Button" + std::to_string(4 * page.number - 3));
-    EXPECT_EQ(page.exit_button, "Button" + std::to_string(4 * page.number));
-  }
+TEST(NamedFieldTexts, GivenTextElseTheInitialOne) {
+  const NamedFieldTexts texts({{"n", "4"}, {"element", ""}});
+  EXPECT_EQ(texts.Text(*FindField(kStripPage, "n")), "4");
+  EXPECT_EQ(texts.Text(*FindField(kStripPage, "element")), "") << "an empty text is a given text";
+  EXPECT_EQ(texts.Text(*FindField(kStripPage, "L")), "100");
+  EXPECT_EQ(NamedFieldTexts().Text(*FindField(kStripPage, "material")), "iSteel01");
 }
 
-TEST(PageTable, CommandLineNamesInReadingOrder) {
-  const std::pair<const char*, const char*> expected[] = {
-      {"pipe", "D t n c1 c2 element material start"},
-      {"box", "a b t n1 n2 c1 c2 element material start"},
-      {"i-section", "b1 t1 b2 t2 h t3 n1 n2 n3 c1 c2 element material start"},
-      {"plate", "a t n c1 c2 theta element material start"},
-      {"circle", "D A n c1 c2 element material start"},
-      {"row", "d A n c1 c2 theta element material start"},
-      {"point", "A c1 c2 element material start"},
-  };
-  for (const auto& [page_name, names] : expected) {
-    const PageSpec* page = FindPage(page_name);
-    ASSERT_NE(page, nullptr) << page_name;
-    std::string joined;
-    for (const FieldSpec& field : page->fields) joined += (joined.empty() ? "" : " ") + std::string(field.name);
-    EXPECT_EQ(joined, names);
-  }
+TEST(RunPrint, APageIsAGeneratorAndARow) {
+  StringListingSink sink;
+  CheckFigure figure(kStripPage.figure_width, kStripPage.figure_height);
+  const PrintResult result =
+      RunPrint(kStripPage, NamedFieldTexts({{"n", "2"}, {"c2", "1,5"}}), sink, figure,
+               PrintOptions{.decimal_separator = ","});
+  EXPECT_EQ(result.end, PrintEnd::kCompleted);
+  EXPECT_EQ(sink.text(),
+            "*Transverse Shear\r\n1e+10,1e+10\r\n"
+            "*rebar,element=beam,material=iSteel01,name=rebar-001\r\n"
+            "_PickedSet2,50,25.000000,1.500000\r\n"
+            "*rebar,element=beam,material=iSteel01,name=rebar-002\r\n"
+            "_PickedSet2,50,75.000000,1.500000\r\n");
 }
 
 }  // namespace

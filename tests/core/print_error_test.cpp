@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/field_reading.h"
-#include "tests/support/page_print.h"
+#include "core/print.h"
+#include "tests/support/made_up_page.h"
 
 namespace kestrova {
 namespace {
@@ -44,10 +45,13 @@ TEST(PrintError, ConversionErrorOfATextWithNul) {
   } catch (const PrintError& error) {
     EXPECT_EQ(error.DisplayText(), "'2\0" "00' is not a valid floating point value."s);
   }
-  const testing::PagePrint p = testing::PrintPage("pipe", {{"n", "2\0" "0"s}});
-  EXPECT_EQ(p.result.end, PrintEnd::kErrorBox);
-  EXPECT_EQ(p.result.message, "'2\0" "0' is not a valid integer value."s);
-  EXPECT_TRUE(p.text.empty());
+  StringListingSink sink;
+  CheckFigure figure(220, 250);
+  const PrintResult result = RunPrint(testing::kStripPage, NamedFieldTexts({{"n", "2\0" "0"s}}),
+                                      sink, figure);
+  EXPECT_EQ(result.end, PrintEnd::kErrorBox);
+  EXPECT_EQ(result.message, "'2\0" "0' is not a valid integer value."s);
+  EXPECT_TRUE(sink.text().empty());
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST(BoxSection, EachMarkFollowsItsFibersLines) {
   const PageSpec& page = *FindPage("box");
   CheckFigure figure(page.figure_width, page.figure_height);
   Recorder recorder(figure);
-  const testing::OverrideTexts texts(Fields{{"n1", "2"}, {"n2", "3"}});
+  const NamedFieldTexts texts(Fields{{"n1", "2"}, {"n2", "3"}});
   ASSERT_EQ(RunPrint(page, texts, recorder, figure).end, PrintEnd::kCompleted);
   // Header after blank + frame (9 steps); each fiber's lines before its mark.
   std::vector<std::size_t> expected = {9};
@@ -476,9 +476,9 @@ TEST(BoxSection, SecondPrintStartsAfresh) {
   const PageSpec& page = *FindPage("box");
   StringListingSink sink;
   CheckFigure figure(page.figure_width, page.figure_height);
-  ASSERT_EQ(RunPrint(page, testing::OverrideTexts(Fields{}), sink, figure).end,
+  ASSERT_EQ(RunPrint(page, NamedFieldTexts(Fields{}), sink, figure).end,
             PrintEnd::kCompleted);
-  const testing::OverrideTexts zero_count(Fields{{"n1", "0"}});
+  const NamedFieldTexts zero_count(Fields{{"n1", "0"}});
   EXPECT_EQ(RunPrint(page, zero_count, sink, figure).end, PrintEnd::kErrorBox);
   EXPECT_TRUE(sink.text().empty());
   ASSERT_EQ(figure.steps().size(), 1u);

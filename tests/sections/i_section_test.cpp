@@ -65,9 +65,9 @@ TEST(ISection, SecondPrintStartsAfresh) {
   const PageSpec& page = *FindPage("i-section");
   StringListingSink sink;
   CheckFigure figure(page.figure_width, page.figure_height);
-  const testing::OverrideTexts defaults(std::map<std::string, std::string>{});
+  const NamedFieldTexts defaults(std::map<std::string, std::string>{});
   ASSERT_EQ(RunPrint(page, defaults, sink, figure).end, PrintEnd::kCompleted);
-  const testing::OverrideTexts zero_count(std::map<std::string, std::string>{{"n3", "0"}});
+  const NamedFieldTexts zero_count(std::map<std::string, std::string>{{"n3", "0"}});
   EXPECT_EQ(RunPrint(page, zero_count, sink, figure).end, PrintEnd::kErrorBox);
   EXPECT_TRUE(sink.text().empty());
   ASSERT_EQ(figure.steps().size(), 1u);

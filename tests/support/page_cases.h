@@ -103,7 +103,7 @@ inline std::vector<std::size_t> StepsAtEachWrite(const std::string& page_name,
   const PageSpec* page = FindPage(page_name);
   CheckFigure figure(page->figure_width, page->figure_height);
   Recorder recorder(figure);
-  RunPrint(*page, OverrideTexts(fields), recorder, figure);
+  RunPrint(*page, NamedFieldTexts(fields), recorder, figure);
   recorder.counts.push_back(figure.steps().size());  // and at the end
   return recorder.counts;
 }

@@ -13,6 +13,7 @@
 
 #include "core/check_figure.h"
 #include "core/print.h"
+#include "sections/page_table.h"
 
 namespace kestrova::testing {
 
@@ -23,18 +24,6 @@ struct PagePrint {
   std::vector<FigureStep> steps;   // the figure's recorded steps, "blank" first
   // The figure steps after the blank, as --ops lines: "ellipse 10 25 210 225".
   std::vector<std::string> ops;
-};
-
-class OverrideTexts : public FieldTexts {
- public:
-  explicit OverrideTexts(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
-  std::string Text(const FieldSpec& field) const override {
-    const auto it = texts_.find(std::string(field.name));
-    return it != texts_.end() ? it->second : std::string(field.initial);
-  }
-
- private:
-  std::map<std::string, std::string> texts_;
 };
 
 inline PagePrint PrintPage(const std::string& page_name,
@@ -51,7 +40,7 @@ inline PagePrint PrintPage(const std::string& page_name,
   }
   StringListingSink sink;
   CheckFigure figure(page->figure_width, page->figure_height);
-  out.result = RunPrint(*page, OverrideTexts(fields), sink, figure, options);
+  out.result = RunPrint(*page, NamedFieldTexts(fields), sink, figure, options);
   out.text = sink.text();
   std::size_t begin = 0;
   while (begin < out.text.size()) {

@@ -1,4 +1,4 @@
-#include "core/page_table.h"
+#include "sections/page_table.h"
 
 #include "sections/generators.h"
 
@@ -113,13 +113,6 @@ std::span<const PageSpec> Pages() { return kPages; }
 const PageSpec* FindPage(std::string_view cli_name) {
   for (const PageSpec& page : kPages) {
     if (page.cli_name == cli_name) return &page;
-  }
-  return nullptr;
-}
-
-const FieldSpec* FindField(const PageSpec& page, std::string_view name) {
-  for (const FieldSpec& field : page.fields) {
-    if (field.name == name) return &field;
   }
   return nullptr;
 }

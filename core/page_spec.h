@@ -1,7 +1,8 @@
 #pragma once
-// The seven pages, described once: their fields in reading order, control
-// names, labels, initial texts and generator. The window and the command line
-// are both built from this table.
+// What a page is, as data: its fields in reading order, control names,
+// labels, initial texts and generator. The table of pages lives with the
+// generators (sections/page_table.h); the window and the command line are both
+// built from it.
 
 #include <cstdint>
 #include <span>
@@ -45,9 +46,7 @@ struct PageSpec {
   Generator generator;
 };
 
-std::span<const PageSpec> Pages();
-// nullptr when no page has that command-line name.
-const PageSpec* FindPage(std::string_view cli_name);
+// nullptr when the page has no field of that name ("D", "c1", "material").
 const FieldSpec* FindField(const PageSpec& page, std::string_view name);
 
 inline constexpr std::string_view kMaterialChoices[] = {"iSteel01", "iSteel02", "iSteel03",

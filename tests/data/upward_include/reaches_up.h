@@ -1,0 +1,2 @@
+// A core header that reaches up into the generators: the layer check refuses it.
+#include "sections/generators.h"
