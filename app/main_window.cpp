@@ -56,8 +56,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
   page_control_->setGeometry(kPageControlGeometry);
   page_control_->setUsesScrollButtons(false);
   for (const PageSpec& spec : Pages()) {
-    auto* page = new SectionPage(spec, LayoutOfPage(spec), dialogs_,
-                                 [this] { return decimal_separator_; });
+    auto* page =
+        new SectionPage(spec, LayoutOfPage(spec), dialogs_, [this] { return decimal_separator_; });
     page_control_->addTab(
         page, QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
     connect(page, &SectionPage::ExitRequested, this, &MainWindow::Exit);

@@ -103,7 +103,7 @@ struct NamedLayout {
 };
 
 constexpr NamedLayout kLayouts[] = {
-    {"pipe", PipePage()},   {"box", BoxPage()},     {"i-section", ISectionPage()},
+    {"pipe", PipePage()},   {"box", BoxPage()},       {"i-section", ISectionPage()},
     {"plate", PlatePage()}, {"circle", CirclePage()}, {"row", Frame()},
     {"point", PointPage()},
 };

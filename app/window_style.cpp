@@ -32,8 +32,8 @@ void DrawGroupFrame(QPainter* painter, const QRect& line) {
   FillSpan(painter, {l + 1, b}, {r - 1, b}, kFrameLine);
   FillSpan(painter, {l, t + 1}, {l, b - 1}, kFrameLine);
   FillSpan(painter, {r, t + 1}, {r, b - 1}, kFrameLine);
-  for (const QPoint corner : {QPoint(l + 1, t + 1), QPoint(r - 1, t + 1), QPoint(l + 1, b - 1),
-                              QPoint(r - 1, b - 1)}) {
+  for (const QPoint corner :
+       {QPoint(l + 1, t + 1), QPoint(r - 1, t + 1), QPoint(l + 1, b - 1), QPoint(r - 1, b - 1)}) {
     FillSpan(painter, corner, corner, kFrameCorner);
   }
   FillSpan(painter, {l + 2, t + 1}, {r - 2, t + 1}, kFrameShade);

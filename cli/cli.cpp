@@ -39,8 +39,11 @@ class FileListingSink : public ListingSink {
 bool UsableSeparator(std::string_view s) {
   if (s.empty() || s.size() > 4) return false;
   const unsigned char lead = static_cast<unsigned char>(s[0]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                              : (lead >> 3) == 0x1E ? 4 : 0;
+  const std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
   if (length != s.size()) return false;
   for (std::size_t i = 1; i < length; ++i) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
@@ -130,8 +133,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
         svg_path = value;
       } else {
         if (!UsableSeparator(value)) {
-          return UsageError(err, "the decimal separator must be one character other than a "
-                                 "digit, sign, space or exponent letter");
+          return UsageError(err,
+                            "the decimal separator must be one character other than a "
+                            "digit, sign, space or exponent letter");
         }
         separator = value;
       }
@@ -149,8 +153,8 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
     }
     const std::string name = arg.substr(0, eq);
     if (FindField(*page, name) == nullptr) {
-      return UsageError(err, "page '" + std::string(page->cli_name) + "' has no field '" + name +
-                                 "'");
+      return UsageError(err,
+                        "page '" + std::string(page->cli_name) + "' has no field '" + name + "'");
     }
     given[name] = arg.substr(eq + 1);
   }

@@ -67,9 +67,8 @@ std::string FigureSvg(const std::vector<FigureStep>& steps, int width, int heigh
       case FigureStepKind::kEllipse: {
         const OutlinePath p = OutlineOf(step);
         svg += "<ellipse cx=\"" + Num((p.left + p.right) / 2) + "\" cy=\"" +
-               Num((p.top + p.bottom) / 2) + "\" rx=\"" + Num((p.right - p.left) / 2) +
-               "\" ry=\"" + Num((p.bottom - p.top) / 2) + "\" fill=\"" + face + "\"" + stroke() +
-               "/>\n";
+               Num((p.top + p.bottom) / 2) + "\" rx=\"" + Num((p.right - p.left) / 2) + "\" ry=\"" +
+               Num((p.bottom - p.top) / 2) + "\" fill=\"" + face + "\"" + stroke() + "/>\n";
         break;
       }
       case FigureStepKind::kMoveTo:

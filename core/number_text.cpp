@@ -24,9 +24,8 @@ struct DecimalDigits {
 // ties to even: std::to_chars rounds the exact binary value that way.
 DecimalDigits EighteenDigits(double value) {
   char buf[48];
-  const auto result =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                    kDigits - 1);
+  const auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                    std::chars_format::scientific, kDigits - 1);
   assert(result.ec == std::errc());
   // buf: "d.ddddddddddddddddde[+-]XX"
   DecimalDigits digits;

@@ -34,8 +34,7 @@ class FieldTexts {
 class NamedFieldTexts : public FieldTexts {
  public:
   NamedFieldTexts() = default;
-  explicit NamedFieldTexts(std::map<std::string, std::string> given)
-      : given_(std::move(given)) {}
+  explicit NamedFieldTexts(std::map<std::string, std::string> given) : given_(std::move(given)) {}
   std::string Text(const FieldSpec& field) const override;
 
  private:

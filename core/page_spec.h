@@ -33,13 +33,13 @@ struct FieldSpec {
 using Generator = void (*)(const PageInput& in, FiberListing& listing, CheckFigure& figure);
 
 struct PageSpec {
-  int number;                    // 1 to 7, the tab's position
-  std::string_view cli_name;     // "pipe"
-  std::string_view caption;      // "管状截面 Pipe-Section"
-  std::string_view tab_sheet;    // "TabSheet1"
-  std::string_view text_box;     // "Memo1"
-  std::string_view paint_box;    // "PaintBox1"
-  std::string_view picture;      // "Image1"
+  int number;                  // 1 to 7, the tab's position
+  std::string_view cli_name;   // "pipe"
+  std::string_view caption;    // "管状截面 Pipe-Section"
+  std::string_view tab_sheet;  // "TabSheet1"
+  std::string_view text_box;   // "Memo1"
+  std::string_view paint_box;  // "PaintBox1"
+  std::string_view picture;    // "Image1"
   std::string_view print_button, copy_button, clear_button, exit_button;
   int figure_width, figure_height;
   std::span<const FieldSpec> fields;  // in reading order

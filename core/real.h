@@ -30,7 +30,8 @@ class Real {
   friend Real operator-(Real a, Real b) { return Checked(a.value_ - b.value_); }
   friend Real operator*(Real a, Real b) { return Checked(a.value_ * b.value_); }
   friend Real operator/(Real a, Real b) {
-    if (b.value_ == 0) [[unlikely]] RaiseDivisionByZero(a.value_);
+    if (b.value_ == 0) [[unlikely]]
+      RaiseDivisionByZero(a.value_);
     return Checked(a.value_ / b.value_);
   }
   friend Real operator-(Real a) { return Real(-a.value_); }
@@ -44,7 +45,8 @@ class Real {
  private:
   // Neither operand is ever infinite or NaN, so only a new overflow can make one.
   static Real Checked(long double r) {
-    if (!(r - r == 0)) [[unlikely]] RaiseNotFinite(r);
+    if (!(r - r == 0)) [[unlikely]]
+      RaiseNotFinite(r);
     return Real(r);
   }
   [[noreturn]] static void RaiseNotFinite(long double r);
@@ -81,7 +83,8 @@ using Pixel = std::int64_t;
 // A value of magnitude 2^63 or more raises "Invalid floating point operation".
 inline Pixel Round(Real x) {
   constexpr long double kTwoTo63 = 9223372036854775808.0L;
-  if (!(x.value() < kTwoTo63 && x.value() > -kTwoTo63)) [[unlikely]] RaiseRoundOutOfRange();
+  if (!(x.value() < kTwoTo63 && x.value() > -kTwoTo63)) [[unlikely]]
+    RaiseRoundOutOfRange();
   return static_cast<Pixel>(__builtin_llrintl(x.value()));  // default rounding: ties to even
 }
 

@@ -34,9 +34,9 @@
 #include "core/listing.h"
 #include "core/number_text.h"
 #include "core/page_input.h"
-#include "sections/page_table.h"
 #include "core/print.h"
 #include "core/print_error.h"
+#include "sections/page_table.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ bool WellFormedSixDecimal(std::string_view s) {
     if (s == "-0.000000") return false;
   } else {
     const std::string_view exponent = body.substr(e + 1);
-    if (exponent.empty() || exponent.size() > 3 || !std::all_of(exponent.begin(), exponent.end(), IsDigit)) {
+    if (exponent.empty() || exponent.size() > 3 ||
+        !std::all_of(exponent.begin(), exponent.end(), IsDigit)) {
       return false;
     }
     if (std::stoi(std::string(exponent)) < 18) return false;
@@ -199,7 +200,8 @@ bool IsConversionMessageOfField(const Context& c, const std::string& message) {
 }
 
 void CheckDrawing(const Context& c, const std::vector<FigureStep>& steps) {
-  if (steps.empty() || steps[0].kind != FigureStepKind::kBlank) Fail(c, "the figure was not blanked");
+  if (steps.empty() || steps[0].kind != FigureStepKind::kBlank)
+    Fail(c, "the figure was not blanked");
   for (const FigureStep& step : steps) {
     if (step.kind == FigureStepKind::kPenColor && step.a != kFigureBlue) Fail(c, "a pen not blue");
     if (step.kind == FigureStepKind::kPenWidth && step.a != 2 && step.a != 5 && step.a != 10) {
@@ -286,7 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          message == std::string(kMaterialLineBreakMessage) + ".";
       const bool too_many =
           message == "Too many fibers: at most " + std::to_string(kFiberLimit) + " per Print.";
-      if (!arithmetic && !conversion && !names && !too_many) Fail(c, "unknown error box: " + message);
+      if (!arithmetic && !conversion && !names && !too_many)
+        Fail(c, "unknown error box: " + message);
       if ((conversion || names || too_many) && !c.listing.empty()) {
         Fail(c, "a reading error after output: " + message);
       }

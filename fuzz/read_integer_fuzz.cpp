@@ -72,8 +72,8 @@ std::optional<std::int32_t> IntegerOf(std::string_view text) {
     return static_cast<std::int32_t>(pattern);
   }
   if (magnitude > (negative ? 2147483648u : 2147483647u)) return std::nullopt;
-  const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude)
-                                      : static_cast<std::int64_t>(magnitude);
+  const std::int64_t value =
+      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   return static_cast<std::int32_t>(value);
 }
 
@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!expected) Fail("accepted a malformed integer", text, std::to_string(value));
   if (value != *expected) {
-    Fail("read a different value", text, std::to_string(value) + " vs " + std::to_string(*expected));
+    Fail("read a different value", text,
+         std::to_string(value) + " vs " + std::to_string(*expected));
   }
   if (value < -2147483648LL || value > 2147483647LL) Fail("out of the 32-bit range", text);
   const auto number = static_cast<std::int32_t>(value);

@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!expected_error.empty()) Fail("accepted, expected a failure", text, expected_error);
   if (!SameBits(value, expected)) {
-    Fail("read a different value", text, Show(value) + " vs " + Show(expected) + " from " + *c_form);
+    Fail("read a different value", text,
+         Show(value) + " vs " + Show(expected) + " from " + *c_form);
   }
   CheckTexts(text, value);
   return 0;

@@ -8,16 +8,16 @@ namespace {
 using K = FieldKind;
 
 // The five fields every page ends with; `first` is the slot of coordinate 1.
-#define KESTROVA_COMMON_FIELDS(c1, c2, element, combo, start, first)                         \
-  FieldSpec{"c1", c1, "坐标1", "Coordinate-1", "0", K::kReal, first},                        \
-      FieldSpec{"c2", c2, "坐标2", "Coordinate-2", "0", K::kReal, first + 1},                \
-      FieldSpec{"element", element, "单元名称", "Element Name", "_PickedSet2", K::kElementName, \
-                first + 2},                                                                   \
-      FieldSpec{"material", combo, "纤维材料名", "Fiber Material Name", "iSteel01",          \
-                K::kMaterialName, first + 3},                                                 \
-      FieldSpec {                                                                             \
-    "start", start, "纤维起始编号", "Fiber Start Number", "1", K::kInteger, first + 4         \
-  }
+// clang-format off
+#define KESTROVA_COMMON_FIELDS(c1, c2, element, combo, start, first)                             \
+  FieldSpec{"c1", c1, "坐标1", "Coordinate-1", "0", K::kReal, first},                            \
+  FieldSpec{"c2", c2, "坐标2", "Coordinate-2", "0", K::kReal, first + 1},                        \
+  FieldSpec{"element", element, "单元名称", "Element Name", "_PickedSet2", K::kElementName,     \
+            first + 2},                                                                         \
+  FieldSpec{"material", combo, "纤维材料名", "Fiber Material Name", "iSteel01",                 \
+            K::kMaterialName, first + 3},                                                       \
+  FieldSpec{"start", start, "纤维起始编号", "Fiber Start Number", "1", K::kInteger, first + 4}
+// clang-format on
 
 constexpr FieldSpec kPipeFields[] = {
     {"D", "Edit1", "直径 D", "Diameter", "200", K::kReal, 1},

@@ -12,8 +12,8 @@
 #include "core/field_reading.h"
 #include "core/listing.h"
 #include "core/number_text.h"
-#include "sections/page_table.h"
 #include "core/print.h"
+#include "sections/page_table.h"
 
 namespace {
 

@@ -241,11 +241,16 @@ int main(int argc, char** argv) {
   if (argc < 2) Usage();
   const std::string page = argv[1];
   std::map<std::string, std::int32_t> counts;
-  if (page == "pipe" || page == "circle") counts = {{"n", 20}};
-  else if (page == "plate" || page == "row") counts = {{"n", 10}};
-  else if (page == "box") counts = {{"n1", 10}, {"n2", 10}};
-  else if (page == "i-section") counts = {{"n1", 10}, {"n2", 10}, {"n3", 10}};
-  else if (page != "point") Usage();
+  if (page == "pipe" || page == "circle")
+    counts = {{"n", 20}};
+  else if (page == "plate" || page == "row")
+    counts = {{"n", 10}};
+  else if (page == "box")
+    counts = {{"n1", 10}, {"n2", 10}};
+  else if (page == "i-section")
+    counts = {{"n1", 10}, {"n2", 10}, {"n3", 10}};
+  else if (page != "point")
+    Usage();
 
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -263,13 +268,20 @@ int main(int argc, char** argv) {
   }
 
   static Listing listing;  // static: the buffer is large
-  if (page == "pipe") Pipe(listing, counts["n"]);
-  else if (page == "box") Box(listing, counts["n1"], counts["n2"]);
-  else if (page == "i-section") ISection(listing, counts["n1"], counts["n2"], counts["n3"]);
-  else if (page == "plate") Plate(listing, counts["n"]);
-  else if (page == "circle") Circle(listing, counts["n"]);
-  else if (page == "row") Row(listing, counts["n"]);
-  else Point(listing);
+  if (page == "pipe")
+    Pipe(listing, counts["n"]);
+  else if (page == "box")
+    Box(listing, counts["n1"], counts["n2"]);
+  else if (page == "i-section")
+    ISection(listing, counts["n1"], counts["n2"], counts["n3"]);
+  else if (page == "plate")
+    Plate(listing, counts["n"]);
+  else if (page == "circle")
+    Circle(listing, counts["n"]);
+  else if (page == "row")
+    Row(listing, counts["n"]);
+  else
+    Point(listing);
   listing.out.Flush();
   return 0;
 }

@@ -2,13 +2,14 @@
 // application exists, then Qt's font database filled there while the main
 // thread goes on.
 
+#include "app/font_preload.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
 #include <memory>
 
-#include "app/font_preload.h"
 #include "app/fonts.h"
 
 namespace {

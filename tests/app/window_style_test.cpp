@@ -1,6 +1,8 @@
 // The window's style draws group box frames as Fusion's picture of them looks,
 // and gives the menu bar's overflow button no picture.
 
+#include "app/window_style.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -13,7 +15,6 @@
 #include <memory>
 
 #include "app/fonts.h"
-#include "app/window_style.h"
 
 namespace {
 

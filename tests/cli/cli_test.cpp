@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/comma_locale.h"
+
 namespace {
 
 struct CliRun {
@@ -91,7 +93,10 @@ TEST_F(CliTest, ErrorBoxAndInputErrorExitCodes) {
       {{"pipe", "D="}, 1, "'' is not a valid floating point value.\n", ""},
       {{"pipe", "n=20 "}, 1, "'20 ' is not a valid integer value.\n", ""},
       {{"pipe", "t=300", "n=x"}, 2, "请输入正确数据 Please input the right data\n", ""},
-      {{"pipe", "material=a\nb"}, 1, "The fiber material name must not contain a line break.\n", ""},
+      {{"pipe", "material=a\nb"},
+       1,
+       "The fiber material name must not contain a line break.\n",
+       ""},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.args);
@@ -162,6 +167,28 @@ TEST_F(CliTest, DecimalSeparatorFromOptionOrLocale) {
   run = Cli({"pipe", "D=200,5"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "'200,5' is not a valid floating point value.\n");
+}
+
+// Under a comma locale, with no --decimal-separator: reals are read with ","
+// and every listing still writes ".".
+TEST_F(CliTest, CommaLocaleReadsCommasAndWritesPoints) {
+  if (!kestrova::testing::CommaLocaleInstalled()) COMMA_LOCALE_MISSING();
+  const char* locale = kestrova::testing::kCommaLocale;
+  CliRun run = Cli({"pipe", "n=1", "D=200,5"}, locale);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "*Transverse Shear\r\n1e+10,1e+10\r\n"
+            "*rebar,element=beam,material=iSteel01,name=rebar-001\r\n"
+            "_PickedSet2,5984.734005,-95.250000,0.000000\r\n");
+  run = Cli({"pipe", "D=200.5"}, locale);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "'200.5' is not a valid floating point value.\n");
+  run = Cli({"pipe"}, locale);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, Slurp(std::string(KESTROVA_TEST_DATA_DIR) + "/pipe_default.txt"));
+  run = Cli({"plate", "theta=22,5", "n=1"}, locale);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("_PickedSet2,2000,0.000000,0.000000"), std::string::npos) << run.out;
 }
 
 TEST_F(CliTest, UnwritableOpsFileFailsBeforePrinting) {

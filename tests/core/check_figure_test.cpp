@@ -70,7 +70,8 @@ TEST(FigureSvg, DrawsEveryShapeOnTheFace) {
   EXPECT_NE(svg.find("<rect x=\"10.5\" y=\"18.5\" width=\"199.0\" height=\"14.0\" fill=\"#F0F0F0\" "
                      "stroke=\"#0000FF\" stroke-width=\"5\"/>"),
             std::string::npos);
-  EXPECT_NE(svg.find("<ellipse cx=\"110.0\" cy=\"125.0\" rx=\"4.5\" ry=\"4.5\""), std::string::npos);
+  EXPECT_NE(svg.find("<ellipse cx=\"110.0\" cy=\"125.0\" rx=\"4.5\" ry=\"4.5\""),
+            std::string::npos);
   EXPECT_NE(svg.find("<line x1=\"10.5\" y1=\"18.5\" x2=\"10.5\" y2=\"33.5\""), std::string::npos);
 }
 

@@ -17,10 +17,26 @@ struct RealRead {
 
 TEST(ReadRealField, AcceptsTheGrammar) {
   const RealRead cases[] = {
-      {"200", 200},   {" 200", 200},   {"200 ", 200},  {"  200  ", 200}, {"1e2", 100},
-      {"1E+2", 100},  {"100.", 100},   {".5", 0.5},    {".", 0},         {"-.", 0},
-      {"+.", 0},      {"1E", 1},       {"1e+", 1},     {"+3", 3},        {"-3.25", -3.25},
-      {"1e-400", 0},  {"0.1", 0.1},    {"314.2", 314.2}, {"007", 7},    {"1.5e-3", 0.0015},
+      {"200", 200},
+      {" 200", 200},
+      {"200 ", 200},
+      {"  200  ", 200},
+      {"1e2", 100},
+      {"1E+2", 100},
+      {"100.", 100},
+      {".5", 0.5},
+      {".", 0},
+      {"-.", 0},
+      {"+.", 0},
+      {"1E", 1},
+      {"1e+", 1},
+      {"+3", 3},
+      {"-3.25", -3.25},
+      {"1e-400", 0},
+      {"0.1", 0.1},
+      {"314.2", 314.2},
+      {"007", 7},
+      {"1.5e-3", 0.0015},
       {"2.2250738585072014e-308", 2.2250738585072014e-308},
       {"4.9e-324", 4.9406564584124654e-324},  // rounds to the smallest denormal
       {"1.7976931348623157e308", 1.7976931348623157e308},
@@ -37,10 +53,9 @@ TEST(ReadRealField, NegativeZeroKeepsItsSign) {
 }
 
 TEST(ReadRealField, RejectsWithTheTextAsTyped) {
-  const char* cases[] = {"",       "1,5",   "1.2.3", "--3",   "0x10",  "1 000", "\t1",
-                         "1\t",    "+",     "-",     "e5",    ".e5x",  "1e5000", "1e4933",
-                         "1e4999", "1e+-2", "١",     "1_000", "1e2.5", " ",     "nan",
-                         "inf",    "1E5000"};
+  const char* cases[] = {"",  "1,5",   "1.2.3", "--3",  "0x10",   "1 000",  "\t1",    "1\t",
+                         "+", "-",     "e5",    ".e5x", "1e5000", "1e4933", "1e4999", "1e+-2",
+                         "١", "1_000", "1e2.5", " ",    "nan",    "inf",    "1E5000"};
   for (const char* text : cases) {
     EXPECT_PRINT_ERROR(ReadRealField(text, "."),
                        "'" + std::string(text) + "' is not a valid floating point value");
@@ -50,8 +65,7 @@ TEST(ReadRealField, RejectsWithTheTextAsTyped) {
 TEST(ReadRealField, ExponentCutsAtFiveHundred) {
   // "1e4999": the 4th digit brings the exponent past 500 and is the last taken;
   // the value lies beyond the extended range, so the text does not convert.
-  EXPECT_PRINT_ERROR(ReadRealField("1e4999", "."),
-                     "'1e4999' is not a valid floating point value");
+  EXPECT_PRINT_ERROR(ReadRealField("1e4999", "."), "'1e4999' is not a valid floating point value");
   // "1e4000": within the extended range but not the double range.
   EXPECT_PRINT_ERROR(ReadRealField("1e4000", "."), "Floating point overflow");
   // A fifth digit is never taken.
@@ -84,20 +98,35 @@ struct IntRead {
 
 TEST(ReadIntegerField, AcceptsDecimalAndHex) {
   const IntRead cases[] = {
-      {"20", 20},          {"+20", 20},         {" 20", 20},           {"$14", 20},
-      {"x14", 20},         {"X14", 20},         {"0x14", 20},          {"0X14", 20},
-      {"-$1", -1},         {"$FFFFFFFF", -1},   {"$ffffffff", -1},     {"$80000000", -2147483647 - 1},
-      {"-$80000000", -2147483647 - 1},          {"2147483647", 2147483647},
-      {"-2147483648", -2147483647 - 1},         {"$000000014", 20},    {"0", 0},
-      {"-0", 0},           {"00020", 20},       {"$7FFFFFFF", 2147483647}, {"  -7", -7},
+      {"20", 20},
+      {"+20", 20},
+      {" 20", 20},
+      {"$14", 20},
+      {"x14", 20},
+      {"X14", 20},
+      {"0x14", 20},
+      {"0X14", 20},
+      {"-$1", -1},
+      {"$FFFFFFFF", -1},
+      {"$ffffffff", -1},
+      {"$80000000", -2147483647 - 1},
+      {"-$80000000", -2147483647 - 1},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"$000000014", 20},
+      {"0", 0},
+      {"-0", 0},
+      {"00020", 20},
+      {"$7FFFFFFF", 2147483647},
+      {"  -7", -7},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadIntegerField(c.text), c.value) << c.text;
 }
 
 TEST(ReadIntegerField, RejectsWithTheTextAsTyped) {
-  const char* cases[] = {"20 ",  "20.0", "2e1",  "2147483648", "-2147483649", "$100000000",
-                         "",     "+",    "$",    "x",          "0x",          "-",
-                         "$G",   "1 2",  "+-1",  "- 1",        "\t1",         "99999999999999999999",
+  const char* cases[] = {"20 ",  "20.0", "2e1", "2147483648", "-2147483649", "$100000000",
+                         "",     "+",    "$",   "x",          "0x",          "-",
+                         "$G",   "1 2",  "+-1", "- 1",        "\t1",         "99999999999999999999",
                          "0x-1", "$-1",  "١"};
   for (const char* text : cases) {
     EXPECT_PRINT_ERROR(ReadIntegerField(text),

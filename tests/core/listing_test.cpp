@@ -62,8 +62,7 @@ TEST_F(ListingTest, ProgressHookCanStopThePrintKeepingLines) {
   listing.SetProgress(2, [](std::int64_t written) {
     if (written == 4) throw Stop{};
   });
-  EXPECT_THROW(
-      for (int i = 0; i < 10; ++i) listing.AppendFiberLines({i, 1, 0, 0}, "e", "m"), Stop);
+  EXPECT_THROW(for (int i = 0; i < 10; ++i) listing.AppendFiberLines({i, 1, 0, 0}, "e", "m"), Stop);
   EXPECT_EQ(listing.fibers_written(), 4);
   EXPECT_NE(sink.text().find("rebar-003"), std::string::npos);
   EXPECT_EQ(sink.text().find("rebar-004"), std::string::npos);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/comma_locale.h"
+
 namespace kestrova {
 namespace {
 
@@ -16,9 +18,16 @@ struct IntCase {
 
 TEST(FiberNumberText, PadsDigitsNotSign) {
   const IntCase cases[] = {
-      {0, "000"},     {7, "007"},       {42, "042"},  {998, "998"},
-      {999, "999"},   {1000, "1000"},   {-1, "-001"}, {-5, "-005"},
-      {-1234, "-1234"}, {2147483647, "2147483647"},
+      {0, "000"},
+      {7, "007"},
+      {42, "042"},
+      {998, "998"},
+      {999, "999"},
+      {1000, "1000"},
+      {-1, "-001"},
+      {-5, "-005"},
+      {-1234, "-1234"},
+      {2147483647, "2147483647"},
       {-2147483647 - 1, "-2147483648"},  // the magnitude overflows int32
   };
   for (const auto& c : cases) EXPECT_EQ(FiberNumberText(c.number), c.text) << c.number;
@@ -103,9 +112,8 @@ TEST(GeneralText, SignificantDigitsAndForm) {
 
 // Number texts never follow the process locale.
 TEST(NumberTexts, IgnoreProcessLocale) {
-  const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (german == nullptr) german = std::setlocale(LC_ALL, "fr_FR.UTF-8");
-  if (german == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+  if (!testing::CommaLocaleInstalled()) COMMA_LOCALE_MISSING();
+  ASSERT_NE(std::setlocale(LC_ALL, testing::kCommaLocale), nullptr);
   EXPECT_EQ(SixDecimalText(2.5), "2.500000");
   EXPECT_EQ(AreaText(12.5), "12.5");
   std::setlocale(LC_ALL, "C");

@@ -38,19 +38,28 @@ TEST(PrintError, DisplayTextKeepsTheWholeMessage) {
 }
 
 TEST(PrintError, ConversionErrorOfATextWithNul) {
-  const std::string text = "2\0" "00"s;
+  const std::string text =
+      "2\0"
+      "00"s;
   try {
     ReadRealField(text, ".");
     ADD_FAILURE() << "a text with a NUL byte read as a real";
   } catch (const PrintError& error) {
-    EXPECT_EQ(error.DisplayText(), "'2\0" "00' is not a valid floating point value."s);
+    EXPECT_EQ(error.DisplayText(),
+              "'2\0"
+              "00' is not a valid floating point value."s);
   }
   StringListingSink sink;
   CheckFigure figure(220, 250);
-  const PrintResult result = RunPrint(testing::kStripPage, NamedFieldTexts({{"n", "2\0" "0"s}}),
+  const PrintResult result = RunPrint(testing::kStripPage,
+                                      NamedFieldTexts({{"n",
+                                                        "2\0"
+                                                        "0"s}}),
                                       sink, figure);
   EXPECT_EQ(result.end, PrintEnd::kErrorBox);
-  EXPECT_EQ(result.message, "'2\0" "0' is not a valid integer value."s);
+  EXPECT_EQ(result.message,
+            "'2\0"
+            "0' is not a valid integer value."s);
   EXPECT_TRUE(sink.text().empty());
 }
 

@@ -47,12 +47,24 @@ TEST(Real, RoundTiesToEven) {
     long double value;
     Pixel pixel;
   } const cases[] = {
-      {2.5L, 2},     {3.5L, 4},     {-2.5L, -2},   {-0.5L, 0},    {124.5L, 124},
-      {125.5L, 126}, {209.5L, 210}, {210.5L, 210}, {82.5L, 82},   {167.5L, 168},
-      {25.5L, 26},   {102.5L, 102}, {117.5L, 118}, {0.49999999999999999L, 0},
+      {2.5L, 2},
+      {3.5L, 4},
+      {-2.5L, -2},
+      {-0.5L, 0},
+      {124.5L, 124},
+      {125.5L, 126},
+      {209.5L, 210},
+      {210.5L, 210},
+      {82.5L, 82},
+      {167.5L, 168},
+      {25.5L, 26},
+      {102.5L, 102},
+      {117.5L, 118},
+      {0.49999999999999999L, 0},
       {-1e18L, -1000000000000000000LL},
   };
-  for (const auto& c : cases) EXPECT_EQ(Round(Real(c.value)), c.pixel) << static_cast<double>(c.value);
+  for (const auto& c : cases)
+    EXPECT_EQ(Round(Real(c.value)), c.pixel) << static_cast<double>(c.value);
 }
 
 TEST(Real, RoundBeyondInt64IsInvalid) {

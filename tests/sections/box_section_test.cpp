@@ -476,8 +476,7 @@ TEST(BoxSection, SecondPrintStartsAfresh) {
   const PageSpec& page = *FindPage("box");
   StringListingSink sink;
   CheckFigure figure(page.figure_width, page.figure_height);
-  ASSERT_EQ(RunPrint(page, NamedFieldTexts(Fields{}), sink, figure).end,
-            PrintEnd::kCompleted);
+  ASSERT_EQ(RunPrint(page, NamedFieldTexts(Fields{}), sink, figure).end, PrintEnd::kCompleted);
   const NamedFieldTexts zero_count(Fields{{"n1", "0"}});
   EXPECT_EQ(RunPrint(page, zero_count, sink, figure).end, PrintEnd::kErrorBox);
   EXPECT_TRUE(sink.text().empty());

@@ -36,7 +36,8 @@ TEST(PageTable, CommandLineNamesInReadingOrder) {
     const PageSpec* page = FindPage(page_name);
     ASSERT_NE(page, nullptr) << page_name;
     std::string joined;
-    for (const FieldSpec& field : page->fields) joined += (joined.empty() ? "" : " ") + std::string(field.name);
+    for (const FieldSpec& field : page->fields)
+      joined += (joined.empty() ? "" : " ") + std::string(field.name);
     EXPECT_EQ(joined, names);
   }
 }

@@ -62,10 +62,10 @@ TEST(PipeSection, DefaultFigure) {
   std::vector<std::string> expected = {"color 0000FF", "width 5", "ellipse 10 25 210 225",
                                        "ellipse 20 35 200 215"};
   for (const auto& m : marks) {
-    expected.insert(expected.end(),
-                    {"color 0000FF", "width 2",
-                     "moveto " + std::to_string(m[0]) + " " + std::to_string(m[1]),
-                     "lineto " + std::to_string(m[2]) + " " + std::to_string(m[3])});
+    expected.insert(
+        expected.end(),
+        {"color 0000FF", "width 2", "moveto " + std::to_string(m[0]) + " " + std::to_string(m[1]),
+         "lineto " + std::to_string(m[2]) + " " + std::to_string(m[3])});
   }
   EXPECT_EQ(p.ops, expected);
 }
@@ -73,8 +73,8 @@ TEST(PipeSection, DefaultFigure) {
 struct PipeCase {
   const char* why;
   std::map<std::string, std::string> fields;
-  std::vector<std::string> data;  // every data line
-  std::vector<std::string> marks; // "moveto X Y lineto X Y" per fiber
+  std::vector<std::string> data;   // every data line
+  std::vector<std::string> marks;  // "moveto X Y lineto X Y" per fiber
 };
 
 TEST(PipeSection, Variations) {
@@ -82,11 +82,13 @@ TEST(PipeSection, Variations) {
       {"n = 4",
        {{"n", "4"}},
        {"_PickedSet2,1492.25651,67.175144,67.175144", "_PickedSet2,1492.25651,-67.175144,67.175144",
-        "_PickedSet2,1492.25651,-67.175144,-67.175144", "_PickedSet2,1492.25651,67.175144,-67.175144"},
+        "_PickedSet2,1492.25651,-67.175144,-67.175144",
+        "_PickedSet2,1492.25651,67.175144,-67.175144"},
        {"210 125 200 125", "110 225 110 215", "10 125 20 125", "110 25 110 35"}},
       {"n = 3",
        {{"n", "3"}},
-       {"_PickedSet2,1989.675347,47.500000,82.272413", "_PickedSet2,1989.675347,-95.000000,0.000000",
+       {"_PickedSet2,1989.675347,47.500000,82.272413",
+        "_PickedSet2,1989.675347,-95.000000,0.000000",
         "_PickedSet2,1989.675347,47.500000,-82.272413"},
        {"210 125 200 125", "60 212 65 203", "60 38 65 47"}},
       {"n = 1: sine of the double nearest pi is far below the sixth decimal",
@@ -104,7 +106,8 @@ TEST(PipeSection, Variations) {
        {"210 125 200 125", "110 225 110 215", "10 125 20 125", "110 25 110 35"}},
       {"base point moves the fibers, not the figure",
        {{"c1", "1000"}, {"c2", "-50"}, {"n", "4"}},
-       {"_PickedSet2,1492.25651,1067.175144,17.175144", "_PickedSet2,1492.25651,932.824856,17.175144",
+       {"_PickedSet2,1492.25651,1067.175144,17.175144",
+        "_PickedSet2,1492.25651,932.824856,17.175144",
         "_PickedSet2,1492.25651,932.824856,-117.175144",
         "_PickedSet2,1492.25651,1067.175144,-117.175144"},
        {"210 125 200 125", "110 225 110 215", "10 125 20 125", "110 25 110 35"}},
@@ -115,7 +118,8 @@ TEST(PipeSection, Variations) {
     EXPECT_EQ(DataLines(p), c.data) << c.why;
     std::vector<std::string> marks;
     for (std::size_t i = 0; i + 1 < p.ops.size(); ++i) {
-      if (p.ops[i].starts_with("moveto")) marks.push_back(p.ops[i].substr(7) + " " + p.ops[i + 1].substr(7));
+      if (p.ops[i].starts_with("moveto"))
+        marks.push_back(p.ops[i].substr(7) + " " + p.ops[i + 1].substr(7));
     }
     EXPECT_EQ(marks, c.marks) << c.why;
   }
@@ -141,7 +145,7 @@ TEST(PipeSection, NegativeCountWritesHeaderAndRingsOnly) {
   ASSERT_EQ(p.result.end, PrintEnd::kCompleted);
   EXPECT_EQ(p.text, "*Transverse Shear\r\n1e+10,1e+10\r\n");
   EXPECT_EQ(p.ops, (std::vector<std::string>{"color 0000FF", "width 5", "ellipse 10 25 210 225",
-                                              "ellipse 20 35 200 215"}));
+                                             "ellipse 20 35 200 215"}));
 }
 
 struct FailureCase {
@@ -154,23 +158,42 @@ struct FailureCase {
 // Every failure of the pipe page comes before the first line and the first step.
 TEST(PipeSection, FailuresLeaveNothingWrittenOrDrawn) {
   const FailureCase cases[] = {
-      {"D does not convert", {{"D", "2OO"}}, PrintEnd::kErrorBox,
+      {"D does not convert",
+       {{"D", "2OO"}},
+       PrintEnd::kErrorBox,
        "'2OO' is not a valid floating point value."},
-      {"t does not convert", {{"t", ""}}, PrintEnd::kErrorBox,
+      {"t does not convert",
+       {{"t", ""}},
+       PrintEnd::kErrorBox,
        "'' is not a valid floating point value."},
-      {"t > D: dialog, later fields not read", {{"t", "201"}, {"n", ""}, {"start", "x"}},
-       PrintEnd::kInputError, "请输入正确数据 Please input the right data"},
-      {"n does not convert", {{"n", "20 "}}, PrintEnd::kErrorBox, "'20 ' is not a valid integer value."},
+      {"t > D: dialog, later fields not read",
+       {{"t", "201"}, {"n", ""}, {"start", "x"}},
+       PrintEnd::kInputError,
+       "请输入正确数据 Please input the right data"},
+      {"n does not convert",
+       {{"n", "20 "}},
+       PrintEnd::kErrorBox,
+       "'20 ' is not a valid integer value."},
       {"n = 0", {{"n", "0"}}, PrintEnd::kErrorBox, "Floating point division by zero."},
-      {"n = 0 with D = t = 0: still the sector angle first", {{"n", "0"}, {"D", "0"}, {"t", "0"}},
-       PrintEnd::kErrorBox, "Floating point division by zero."},
-      {"area beyond the double range", {{"D", "1e200"}, {"t", "1e199"}}, PrintEnd::kErrorBox,
+      {"n = 0 with D = t = 0: still the sector angle first",
+       {{"n", "0"}, {"D", "0"}, {"t", "0"}},
+       PrintEnd::kErrorBox,
+       "Floating point division by zero."},
+      {"area beyond the double range",
+       {{"D", "1e200"}, {"t", "1e199"}},
+       PrintEnd::kErrorBox,
        "Floating point overflow."},
-      {"c2 does not convert", {{"c2", "1,5"}}, PrintEnd::kErrorBox,
+      {"c2 does not convert",
+       {{"c2", "1,5"}},
+       PrintEnd::kErrorBox,
        "'1,5' is not a valid floating point value."},
-      {"start does not convert", {{"start", "1.0"}}, PrintEnd::kErrorBox,
+      {"start does not convert",
+       {{"start", "1.0"}},
+       PrintEnd::kErrorBox,
        "'1.0' is not a valid integer value."},
-      {"element with a line break", {{"element", "A\r\n*Step"}}, PrintEnd::kErrorBox,
+      {"element with a line break",
+       {{"element", "A\r\n*Step"}},
+       PrintEnd::kErrorBox,
        "The element name must not contain a line break."},
   };
   for (const auto& c : cases) {

@@ -53,7 +53,8 @@ inline PagePrint PrintPage(const std::string& page_name,
     begin = end + 2;
   }
   out.steps = figure.steps();
-  for (std::size_t i = 1; i < out.steps.size(); ++i) out.ops.push_back(FigureStepText(out.steps[i]));
+  for (std::size_t i = 1; i < out.steps.size(); ++i)
+    out.ops.push_back(FigureStepText(out.steps[i]));
   return out;
 }
 

@@ -11,17 +11,17 @@
 
 #include "core/print_error.h"
 
-#define EXPECT_PRINT_ERROR(statement, expected_message)                                     \
-  do {                                                                                      \
-    std::optional<std::string> kestrova_actual_message;                                     \
-    try {                                                                                   \
-      statement;                                                                            \
-    } catch (const ::kestrova::PrintError& kestrova_error) {                                \
-      kestrova_actual_message = kestrova_error.message();                                   \
-    }                                                                                       \
-    if (!kestrova_actual_message) {                                                         \
-      ADD_FAILURE() << "no PrintError thrown by " << #statement;                            \
-    } else {                                                                                \
-      EXPECT_EQ(*kestrova_actual_message, std::string(expected_message)) << #statement;     \
-    }                                                                                       \
+#define EXPECT_PRINT_ERROR(statement, expected_message)                                 \
+  do {                                                                                  \
+    std::optional<std::string> kestrova_actual_message;                                 \
+    try {                                                                               \
+      statement;                                                                        \
+    } catch (const ::kestrova::PrintError& kestrova_error) {                            \
+      kestrova_actual_message = kestrova_error.message();                               \
+    }                                                                                   \
+    if (!kestrova_actual_message) {                                                     \
+      ADD_FAILURE() << "no PrintError thrown by " << #statement;                        \
+    } else {                                                                            \
+      EXPECT_EQ(*kestrova_actual_message, std::string(expected_message)) << #statement; \
+    }                                                                                   \
   } while (false)
