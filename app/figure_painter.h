@@ -20,6 +20,8 @@ namespace kestrova {
 
 // Paints `steps` in the box (0, 0)-(size) of `painter`'s device, shapes
 // filled with `face`. The painter's pen, brush and clip are restored after.
+// The paint box passes a transparent face onto a layer painted in Source mode,
+// so that its fills show the ground under the box.
 void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize size, QColor face);
 
 // Cuts the segment (x0, y0)-(x1, y1) to the rectangle [left, right] x

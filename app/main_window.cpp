@@ -154,13 +154,18 @@ void MainWindow::ShowActivePageCaption() {
 
 void MainWindow::SetDecimalSeparatorSource(std::function<QString()> source) {
   decimal_separator_source_ = std::move(source);
+  TakeDecimalSeparator();
+}
+
+void MainWindow::TakeDecimalSeparator() {
+  const std::string before = decimal_separator_;
   decimal_separator_ = decimal_separator_source_().toStdString();
+  if (decimal_separator_ == before) return;
+  for (SectionPage* page : pages_) page->DecimalSeparatorChanged(before, decimal_separator_);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    decimal_separator_ = decimal_separator_source_().toStdString();
-  }
+  if (event->type() == QEvent::LocaleChange) TakeDecimalSeparator();
   if (event->type() == QEvent::WindowStateChange) {
     // Some window systems maximise past a fixed size; the window refuses any
     // size but its own, so it goes straight back. Minimising is the user's.

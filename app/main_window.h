@@ -37,7 +37,8 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Where the user's decimal separator comes from; read now and again on
-  // every locale change. Tests turn the locale around through this.
+  // every locale change, when the fields still holding their initial texts
+  // take the new separator. Tests turn the locale around through this.
   void SetDecimalSeparatorSource(std::function<QString()> source);
   const std::string& decimal_separator() const { return decimal_separator_; }
 
@@ -67,6 +68,9 @@ class MainWindow : public QMainWindow {
   void ShowActivePageCaption();
   void BuildMenu();
   void BuildStatusBar();
+  // Reads the separator from its source; the pages rewrite the initial texts
+  // they still show.
+  void TakeDecimalSeparator();
 
   Dialogs& dialogs_;
   std::function<QString()> decimal_separator_source_;

@@ -125,7 +125,7 @@ void SectionPage::BuildInputGroup(const PageLayout& layout) {
       material_box_->setEditText(Q(field.initial));
       material_box_->setGeometry(edit_rect);
     } else {
-      auto* edit = new QLineEdit(Q(field.initial), group);
+      auto* edit = new QLineEdit(Q(InitialText(field, decimal_separator_())), group);
       edit->setObjectName(control);
       edit->setGeometry(edit_rect);
       edits_.insert(control, edit);
@@ -224,6 +224,16 @@ std::string SectionPage::FieldText(const FieldSpec& field) const {
   if (field.kind == FieldKind::kMaterialName) return material_box_->currentText().toStdString();
   const QLineEdit* edit = edits_.value(Q(field.control), nullptr);
   return edit != nullptr ? edit->text().toStdString() : std::string();
+}
+
+void SectionPage::DecimalSeparatorChanged(const std::string& before, const std::string& after) {
+  if (!built_) return;  // Build() shows the initial texts with the separator then in force
+  for (const FieldSpec& field : spec_.fields) {
+    QLineEdit* edit = edits_.value(Q(field.control), nullptr);
+    if (edit != nullptr && edit->text() == Q(InitialText(field, before))) {
+      edit->setText(Q(InitialText(field, after)));
+    }
+  }
 }
 
 void SectionPage::Print() {

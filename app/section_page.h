@@ -58,6 +58,10 @@ class SectionPage : public QWidget {
   // Tests shorten this to see the progress dialog at once.
   void set_progress_delay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
 
+  // The user's separator changed: a field that still holds its initial text
+  // shows it with the new separator. Typed texts are never rewritten.
+  void DecimalSeparatorChanged(const std::string& before, const std::string& after);
+
   // The text a field holds as Print reads it (UTF-8).
   std::string FieldText(const FieldSpec& field) const;
 

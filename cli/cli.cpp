@@ -79,7 +79,8 @@ std::string CliHelpText() {
       "\n"
       "One Print of one page. Standard output receives the page's listing byte for\n"
       "byte (CR LF line ends), including the lines written before a failure.\n"
-      "A field not given keeps its initial text; TEXT is everything after the\n"
+      "A field not given keeps its initial text (a real's decimal point written\n"
+      "as the separator in force); TEXT is everything after the\n"
       "first '=', read exactly as if typed into the field.\n"
       "\n"
       "  --ops FILE               write the check figure's drawing steps, one per line\n"
@@ -169,7 +170,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
     }
   }
 
-  const NamedFieldTexts texts(std::move(given));
+  const NamedFieldTexts texts(std::move(given), DecimalSeparator{separator});
   FileListingSink sink(out);
   CheckFigure figure(page->figure_width, page->figure_height, ops_path || svg_path);
   PrintOptions options;

@@ -11,7 +11,7 @@ namespace kestrova {
 
 std::string NamedFieldTexts::Text(const FieldSpec& field) const {
   const auto it = given_.find(std::string(field.name));
-  return it != given_.end() ? it->second : std::string(field.initial);
+  return it != given_.end() ? it->second : InitialText(field, decimal_separator_);
 }
 
 const FieldSpec& PageInput::Field(std::string_view name) const {

@@ -26,19 +26,27 @@ class FieldTexts {
   virtual std::string Text(const FieldSpec& field) const = 0;
 };
 
-// The texts given by field name; a field not given keeps its initial text.
-// The command line's NAME=TEXT arguments, and what tests, benchmarks and
-// fuzzers print with.
+// The texts given by field name; a field not given keeps its initial text,
+// written with the decimal separator the Print reads with. The command line's
+// NAME=TEXT arguments, and what tests, benchmarks and fuzzers print with.
 //   NamedFieldTexts({{"n", "4"}}).Text(pipe's n) -> "4"
 //   NamedFieldTexts({{"n", "4"}}).Text(pipe's D) -> "200"
+//   NamedFieldTexts({}, DecimalSeparator{","}).Text(circle's A) -> "314,2"
+struct DecimalSeparator {
+  std::string text = ".";
+};
+
 class NamedFieldTexts : public FieldTexts {
  public:
   NamedFieldTexts() = default;
-  explicit NamedFieldTexts(std::map<std::string, std::string> given) : given_(std::move(given)) {}
+  explicit NamedFieldTexts(std::map<std::string, std::string> given,
+                           DecimalSeparator separator = {})
+      : given_(std::move(given)), decimal_separator_(std::move(separator.text)) {}
   std::string Text(const FieldSpec& field) const override;
 
  private:
   std::map<std::string, std::string> given_;
+  std::string decimal_separator_ = ".";
 };
 
 // Ends the Print quietly after the input error dialog.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kestrova {
@@ -45,6 +46,14 @@ struct PageSpec {
   std::span<const FieldSpec> fields;  // in reading order
   Generator generator;
 };
+
+// A field's initial text as shown with the decimal separator in force: a real
+// field's "." becomes the separator, so that the initial text reads back
+// under it; other fields are as written.
+//   InitialText(circle's A, ",") -> "314,2"
+//   InitialText(circle's A, ".") -> "314.2"
+//   InitialText(pipe's element, ",") -> "_PickedSet2"
+std::string InitialText(const FieldSpec& field, std::string_view decimal_separator);
 
 // nullptr when the page has no field of that name ("D", "c1", "material").
 const FieldSpec* FindField(const PageSpec& page, std::string_view name);

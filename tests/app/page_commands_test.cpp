@@ -107,6 +107,78 @@ class PageCommandsTest : public QObject {
     QCOMPARE(p->figure_view()->size(), QSize(p->spec().figure_width, p->spec().figure_height));
   }
 
+  // Under a "," separator every page's initial texts print as they do under
+  // ".": pages made after the separator was taken show it in their initial
+  // texts, and page 1, made before, has its initial texts rewritten.
+  void initialTextsPrintUnderACommaSeparator_data() { printWritesTheListingAndFigure_data(); }
+
+  void initialTextsPrintUnderACommaSeparator() {
+    QFETCH(int, page);
+    RecordingDialogs dialogs;
+    MainWindow window(dialogs);
+    window.SetDecimalSeparatorSource([] { return QStringLiteral(","); });
+    window.BuildAllPages();
+    SectionPage* p = PageOf(window, page);
+    p->Print();
+    QVERIFY2(dialogs.calls.empty(),
+             qPrintable(dialogs.calls.empty() ? QString() : dialogs.calls[0].text));
+    const QByteArray golden = ReadFileBytes(TestDataFile(kGoldenFiles[page - 1]));
+    QCOMPARE(p->text_box()->toPlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
+  }
+
+  // A locale change rewrites only the initial texts a field still holds.
+  void separatorChangeRewritesOnlyInitialTexts() {
+    QString separator = QStringLiteral(".");
+    ui_.window->SetDecimalSeparatorSource([&separator] { return separator; });
+    QCOMPARE(Text(*ui_.window, "Edit43"), QStringLiteral("314.2"));
+    SetText(*ui_.window, "Edit51", QStringLiteral("12.5"));  // typed over the row's 314.2
+    separator = QStringLiteral(",");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(ui_.window.get(), &change);
+    QCOMPARE(Text(*ui_.window, "Edit43"), QStringLiteral("314,2"));
+    QCOMPARE(Text(*ui_.window, "Edit51"), QStringLiteral("12.5"));
+    QCOMPARE(Text(*ui_.window, "Edit42"), QStringLiteral("200"));
+    separator = QStringLiteral(".");
+    QApplication::sendEvent(ui_.window.get(), &change);
+    QCOMPARE(Text(*ui_.window, "Edit43"), QStringLiteral("314.2"));
+  }
+
+  // A fill shows the ground under the paint box, as a blank box does: after
+  // Print every pixel of the box is either the blue pen or exactly what the
+  // blank box showed there.
+  void fillsShowTheGroundUnderTheBox_data() { printWritesTheListingAndFigure_data(); }
+
+  void fillsShowTheGroundUnderTheBox() {
+    QFETCH(int, page);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    SectionPage* p = PageOf(*ui_.window, page);
+    const CheckFigureView* view = p->figure_view();
+    const QRect area(view->mapTo(ui_.window.get(), QPoint(0, 0)), view->size());
+    const QImage blank = ui_.window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    p->Print();
+    const QImage drawn = ui_.window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), blank.size());
+    int blue = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QRgb pixel = drawn.pixel(x, y);
+        if (pixel == qRgb(0, 0, 255)) {
+          ++blue;
+          continue;
+        }
+        if (pixel != blank.pixel(x, y)) {
+          QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, the blank box %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(QColor(pixel).name(), QColor(blank.pixel(x, y)).name())));
+        }
+      }
+    }
+    QVERIFY(blue > 0);
+  }
+
   // The pipe page's default figure.
   void pipeFigureIsTheRingsAndMarks() {
     SectionPage* pipe = PageOf(*ui_.window, 1);

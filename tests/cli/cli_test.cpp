@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/comma_locale.h"
@@ -189,6 +190,24 @@ TEST_F(CliTest, CommaLocaleReadsCommasAndWritesPoints) {
   run = Cli({"plate", "theta=22,5", "n=1"}, locale);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("_PickedSet2,2000,0.000000,0.000000"), std::string::npos) << run.out;
+}
+
+// A field not named takes its initial text with the locale's separator, so
+// every page's initial Print works under a comma locale.
+TEST_F(CliTest, CommaLocaleInitialPrintOfEveryPage) {
+  if (!kestrova::testing::CommaLocaleInstalled()) COMMA_LOCALE_MISSING();
+  const std::pair<const char*, const char*> pages[] = {
+      {"pipe", "pipe_default.txt"},           {"box", "box_default.txt"},
+      {"i-section", "i_section_default.txt"}, {"plate", "plate_default.txt"},
+      {"circle", "circle_default.txt"},       {"row", "row_default.txt"},
+      {"point", "point_default.txt"}};
+  for (const auto& [page, golden] : pages) {
+    const CliRun run = Cli({page}, kestrova::testing::kCommaLocale);
+    EXPECT_EQ(run.exit_code, 0) << page << ": " << run.err;
+    EXPECT_EQ(run.out, Slurp(std::string(KESTROVA_TEST_DATA_DIR) + "/" + golden)) << page;
+  }
+  const CliRun explicit_point = Cli({"circle", "--decimal-separator", "."}, "C");
+  EXPECT_EQ(explicit_point.exit_code, 0) << explicit_point.err;
 }
 
 TEST_F(CliTest, UnwritableOpsFileFailsBeforePrinting) {

@@ -53,6 +53,23 @@ TEST(NamedFieldTexts, GivenTextElseTheInitialOne) {
   EXPECT_EQ(NamedFieldTexts().Text(*FindField(kStripPage, "material")), "iSteel01");
 }
 
+TEST(NamedFieldTexts, InitialRealsTakeTheSeparatorInForce) {
+  constexpr FieldSpec kArea = {
+      "A", "Edit43", "钢筋面积 A", "Reinforce Area", "314.2", FieldKind::kReal, 43};
+  constexpr FieldSpec kName = {
+      "element", "Edit47", "单元名称", "Element Name", "a.b", FieldKind::kElementName, 47};
+  EXPECT_EQ(InitialText(kArea, ","), "314,2");
+  EXPECT_EQ(InitialText(kArea, "."), "314.2");
+  EXPECT_EQ(InitialText(kArea, "\xD9\xAB"),
+            "314\xD9\xAB"
+            "2")
+      << "a multi-byte separator";
+  EXPECT_EQ(InitialText(kName, ","), "a.b") << "names are never rewritten";
+  const NamedFieldTexts texts({{"c1", "1.5"}}, DecimalSeparator{","});
+  EXPECT_EQ(texts.Text(kArea), "314,2");
+  EXPECT_EQ(texts.Text(*FindField(kStripPage, "c1")), "1.5") << "a given text is as given";
+}
+
 TEST(RunPrint, APageIsAGeneratorAndARow) {
   StringListingSink sink;
   CheckFigure figure(kStripPage.figure_width, kStripPage.figure_height);
