@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,6 +25,27 @@ class InputErrorBox : public QMessageBox {
       return;
     }
     QMessageBox::keyPressEvent(event);
+  }
+};
+
+// Lines that keep their breaks: the message box wraps a line wider than half
+// the screen, which would break the About box's address lines in the middle.
+class UnwrappedBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box, wrapping long lines
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || !label->wordWrap()) return;
+    label->setWordWrap(false);
+    const QPoint centre = geometry().center();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    setFixedSize(layout()->totalMinimumSize());
+    move(centre - rect().center());
   }
 };
 
@@ -48,7 +71,7 @@ void QtDialogs::AboutBox(QWidget* parent, const QString& text) {
   // A label breaks lines at LF; a CR before it would show as a stray glyph.
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
+  UnwrappedBox box(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);

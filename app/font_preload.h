@@ -3,7 +3,7 @@
 // would wait or where it can run beside the window's construction:
 //   - fontconfig's configuration and caches, read while the QApplication
 //     connects to the display (which leaves the processor mostly waiting);
-//     Qt's first font would read them on the main thread, about 3 ms;
+//     Qt's first font would otherwise read them on the main thread;
 //   - Qt's font database, filled once the QApplication exists, while the
 //     main thread makes the style and the first widgets.
 //

@@ -17,7 +17,7 @@ QFont StatusBarFont();
 
 // The CJK face the lists end in. Zen Hei rather than Micro Hei: its package
 // has it drawn unhinted, so the seventy-odd Chinese glyphs of the first page
-// load in a third of the time Micro Hei's hinting takes.
+// load without the cost of hinting them.
 inline const QString kCjkFamily = QStringLiteral("WenQuanYi Zen Hei");
 
 }  // namespace kestrova

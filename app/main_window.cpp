@@ -21,17 +21,21 @@
 #include "app/page_layout.h"
 #include "app/section_page.h"
 #include "app/window_icon.h"
+#include "kestrova_version.h"
 #include "sections/page_table.h"
 
 namespace kestrova {
 
 QString AboutText() {
   const QString br = QStringLiteral("\r\n");
-  const QString line1 = QStringLiteral("凯斯特罗瓦 Kestrova: ABAQUS 梁单元纤维截面生成工具");
+  const QString version = QStringLiteral(KESTROVA_VERSION);
+  const QString line1 =
+      QStringLiteral("凯斯特罗瓦 Kestrova %1: ABAQUS 梁单元纤维截面生成工具").arg(version);
   const QString line2 = QStringLiteral(
       "本软件由 Kestrova 项目组编写  https://www.kestrova.example.org  team@kestrova.example.org");
   const QString line3 = QStringLiteral("项目主页：https://www.kestrova.example.org");
-  const QString line5 = QStringLiteral("Kestrova: beam-fiber sections for ABAQUS input files");
+  const QString line5 =
+      QStringLiteral("Kestrova %1: beam-fiber sections for ABAQUS input files").arg(version);
   const QString line6 =
       QStringLiteral("Written by the Kestrova project team  team@kestrova.example.org");
   const QString line7 = QStringLiteral("Home page: https://www.kestrova.example.org");

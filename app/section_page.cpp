@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,10 +125,12 @@ void SectionPage::BuildInputGroup(const PageLayout& layout) {
       for (std::string_view choice : kMaterialChoices) material_box_->addItem(Q(choice));
       material_box_->setEditText(Q(field.initial));
       material_box_->setGeometry(edit_rect);
+      material_box_->lineEdit()->installEventFilter(this);
     } else {
       auto* edit = new QLineEdit(Q(InitialText(field, decimal_separator_())), group);
       edit->setObjectName(control);
       edit->setGeometry(edit_rect);
+      edit->installEventFilter(this);
       edits_.insert(control, edit);
     }
     top += layout.row_pitch;
@@ -226,6 +229,19 @@ std::string SectionPage::FieldText(const FieldSpec& field) const {
   return edit != nullptr ? edit->text().toStdString() : std::string();
 }
 
+bool SectionPage::eventFilter(QObject* watched, QEvent* event) {
+  // Return in a field prints, as a dialog's default button would. Taken here,
+  // before the field sees it: the material box would hand it on a second time.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Print();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void SectionPage::DecimalSeparatorChanged(const std::string& before, const std::string& after) {
   if (!built_) return;  // Build() shows the initial texts with the separator then in force
   for (const FieldSpec& field : spec_.fields) {
@@ -271,6 +287,18 @@ void SectionPage::Print() {
       dialogs_.ErrorBox(window(), QString::fromStdString(result.message));
       break;
   }
+  if (!result.field.empty()) TakeUserToField(result.field);
+}
+
+void SectionPage::TakeUserToField(std::string_view name) {
+  const FieldSpec* field = FindField(spec_, name);
+  QWidget* widget = field != nullptr ? field_widget(field->control) : nullptr;
+  if (widget == nullptr) return;
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+  if (widget == material_box_ && material_box_->lineEdit() != nullptr) {
+    material_box_->lineEdit()->selectAll();
+  }
 }
 
 void SectionPage::Copy() {
@@ -283,7 +311,11 @@ void SectionPage::Copy() {
   if (text.isEmpty()) return;
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  QApplication::clipboard()->setText(text);
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setText(text);
+  // On X11 the selected text is also the primary selection, which a middle
+  // click pastes.
+  if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
 void SectionPage::Clear() {

@@ -79,12 +79,17 @@ class SectionPage : public QWidget {
  signals:
   void ExitRequested();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildInputGroup(const PageLayout& layout);
   void BuildPictureZone(const PageLayout& layout);
   void BuildControlPanel(const PageLayout& layout);
   void BuildOutputGroup(const PageLayout& layout);
   void SetTabOrder();
+  // After a Print that ended on a field's text: focus it, its text selected.
+  void TakeUserToField(std::string_view name);
 
   const PageSpec& spec_;
   const PageLayout layout_;  // a copy: a page may have a frame made for it

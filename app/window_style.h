@@ -2,7 +2,8 @@
 // The look of every control: Qt's Fusion style with the design's narrow tabs.
 // Group box frames are drawn as Fusion's picture of them looks, and the menu
 // bar's overflow button (never shown) has no picture: reading the first
-// picture loads every image-format plug-in, a millisecond of start-up.
+// picture loads every image-format plug-in, which scripts/bench shows in the
+// start-up time.
 
 #include <QProxyStyle>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/figure_svg.h"
+#include "cli/figure_file.h"
 #include "core/print.h"
 #include "kestrova_version.h"
 #include "sections/page_table.h"
@@ -62,13 +62,6 @@ int UsageError(std::FILE* err, const std::string& problem) {
   std::fprintf(err, "kestrova-cli: %s\n%sTry 'kestrova-cli --help'.\n", problem.c_str(),
                kUsageLine);
   return kExitUsage;
-}
-
-bool WriteFile(const std::string& path, const std::string& content) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
@@ -162,27 +155,33 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   if (page == nullptr) return UsageError(err, "no PAGE given");
 
   // Open the figure files before printing, so that a bad path costs nothing.
-  for (const auto* path : {&ops_path, &svg_path}) {
-    if (*path && !WriteFile(**path, "")) {
+  // They are written as the figure is drawn.
+  FigureFile ops_file, svg_file;
+  FigureFiles figure_files;
+  const std::pair<const std::optional<std::string>*, FigureFile::Format> wanted[] = {
+      {&ops_path, FigureFile::Format::kOps}, {&svg_path, FigureFile::Format::kSvg}};
+  for (const auto& [path, format] : wanted) {
+    if (!*path) continue;
+    FigureFile& file = format == FigureFile::Format::kOps ? ops_file : svg_file;
+    if (!file.Open(**path, format, page->figure_width, page->figure_height)) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
       return kExitCannotCreate;
     }
+    figure_files.Add(&file);
   }
 
   const NamedFieldTexts texts(std::move(given), DecimalSeparator{separator});
   FileListingSink sink(out);
-  CheckFigure figure(page->figure_width, page->figure_height, ops_path || svg_path);
+  CheckFigure figure(page->figure_width, page->figure_height, /*recording=*/false);
+  if (ops_path || svg_path) figure.SetStepSink(&figure_files);
   PrintOptions options;
   options.decimal_separator = separator;
   const PrintResult result = RunPrint(*page, texts, sink, figure, options);
 
   bool written = std::fflush(out) == 0 && !sink.failed();
-  if (ops_path && !WriteFile(*ops_path, FigureOpsText(figure.steps()))) written = false;
-  if (svg_path &&
-      !WriteFile(*svg_path, FigureSvg(figure.steps(), figure.width(), figure.height()))) {
-    written = false;
-  }
+  if (ops_path && !ops_file.Finish()) written = false;
+  if (svg_path && !svg_file.Finish()) written = false;
   if (!written) {
     std::fprintf(err, "kestrova-cli: writing the output failed: %s\n", std::strerror(errno));
     return kExitWriteFailed;

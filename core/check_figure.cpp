@@ -1,44 +1,75 @@
 #include "core/check_figure.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace kestrova {
+namespace {
+
+void AppendNumber(std::string& out, Pixel v) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  out.push_back(' ');
+  out.append(buf, end);
+}
+
+void AppendPoints(std::string& out, const FigureStep& step, int count) {
+  const Pixel values[] = {step.a, step.b, step.c, step.d};
+  for (int i = 0; i < count; ++i) AppendNumber(out, values[i]);
+}
+
+}  // namespace
 
 void CheckFigure::BlankCheckFigure() {
   steps_.clear();
   Add({FigureStepKind::kBlank});
 }
 
-std::string FigureStepText(const FigureStep& step) {
-  auto n = [](Pixel v) { return std::to_string(v); };
+void AppendFigureOpsLine(std::string& out, const FigureStep& step) {
   switch (step.kind) {
     case FigureStepKind::kBlank:
-      return "blank";
+      out += "blank";
+      break;
     case FigureStepKind::kPenColor: {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(step.a & 0xFFFFFF));
-      return std::string("color ") + buf;
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "color ";
+      const auto rgb = static_cast<unsigned>(step.a & 0xFFFFFF);
+      for (int shift = 20; shift >= 0; shift -= 4) out.push_back(kHex[(rgb >> shift) & 0xF]);
+      break;
     }
     case FigureStepKind::kPenWidth:
-      return "width " + n(step.a);
+      out += "width";
+      AppendPoints(out, step, 1);
+      break;
     case FigureStepKind::kRectangle:
-      return "rectangle " + n(step.a) + " " + n(step.b) + " " + n(step.c) + " " + n(step.d);
+      out += "rectangle";
+      AppendPoints(out, step, 4);
+      break;
     case FigureStepKind::kEllipse:
-      return "ellipse " + n(step.a) + " " + n(step.b) + " " + n(step.c) + " " + n(step.d);
+      out += "ellipse";
+      AppendPoints(out, step, 4);
+      break;
     case FigureStepKind::kMoveTo:
-      return "moveto " + n(step.a) + " " + n(step.b);
+      out += "moveto";
+      AppendPoints(out, step, 2);
+      break;
     case FigureStepKind::kLineTo:
-      return "lineto " + n(step.a) + " " + n(step.b);
+      out += "lineto";
+      AppendPoints(out, step, 2);
+      break;
   }
-  return {};
+  out.push_back('\n');
+}
+
+std::string FigureStepText(const FigureStep& step) {
+  std::string text;
+  AppendFigureOpsLine(text, step);
+  text.pop_back();
+  return text;
 }
 
 std::string FigureOpsText(const std::vector<FigureStep>& steps) {
   std::string text;
-  for (const FigureStep& step : steps) {
-    text += FigureStepText(step);
-    text += '\n';
-  }
+  for (const FigureStep& step : steps) AppendFigureOpsLine(text, step);
   return text;
 }
 

@@ -31,12 +31,23 @@ struct FigureStep {
   friend bool operator==(const FigureStep&, const FigureStep&) = default;
 };
 
+// Receives each step as it is drawn: the command line streams its --ops and
+// --svg files through one, so a figure of any size costs no memory.
+class FigureStepSink {
+ public:
+  virtual ~FigureStepSink() = default;
+  virtual void Step(const FigureStep& step) = 0;
+};
+
 class CheckFigure {
  public:
-  // A figure that does not record keeps only its size (the command line when
-  // no drawing is asked for).
+  // A figure that does not record keeps only its size (the command line, which
+  // streams the steps to a FigureStepSink when it draws at all).
   CheckFigure(int width, int height, bool recording = true)
       : width_(width), height_(height), recording_(recording) {}
+
+  // Every step from now on goes to `sink` as well (nullptr: to none).
+  void SetStepSink(FigureStepSink* sink) { sink_ = sink; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -60,12 +71,14 @@ class CheckFigure {
 
  private:
   void Add(const FigureStep& step) {
+    if (sink_ != nullptr) sink_->Step(step);
     if (recording_) steps_.push_back(step);
   }
 
   int width_;
   int height_;
   bool recording_;
+  FigureStepSink* sink_ = nullptr;
   std::vector<FigureStep> steps_;
 };
 
@@ -74,5 +87,7 @@ class CheckFigure {
 //   ellipse X1 Y1 X2 Y2 / moveto X Y / lineto X Y
 std::string FigureOpsText(const std::vector<FigureStep>& steps);
 std::string FigureStepText(const FigureStep& step);
+// Appends FigureStepText(step) and its LF to `out`.
+void AppendFigureOpsLine(std::string& out, const FigureStep& step);
 
 }  // namespace kestrova

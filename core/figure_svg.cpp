@@ -32,61 +32,95 @@ OutlinePath OutlineOf(const FigureStep& shape) {
   return path;
 }
 
-std::string FigureSvg(const std::vector<FigureStep>& steps, int width, int height,
-                      std::uint32_t face_color) {
-  const std::string face = Hex(face_color);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-         "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
-         " " + std::to_string(height) + "\">\n";
-  svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\" fill=\"" + face + "\"/>\n";
-  std::uint32_t pen = 0x000000;
-  Pixel pen_width = 1;
-  double x = 0.5, y = 0.5;
-  auto stroke = [&] {
-    return " stroke=\"" + Hex(pen) + "\" stroke-width=\"" + std::to_string(pen_width) + "\"";
+FigureSvgWriter::FigureSvgWriter(int width, int height, std::uint32_t face_color)
+    : width_(width), height_(height), face_(Hex(face_color)) {}
+
+std::string FigureSvgWriter::Header() const {
+  const std::string w = std::to_string(width_), h = std::to_string(height_);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
+         "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"" + face_ +
+         "\"/>\n";
+}
+
+void FigureSvgWriter::AppendStroke(std::string& out) {
+  // The pen changes far less often than shapes are drawn with it.
+  if (stroke_.empty()) {
+    stroke_ = " stroke=\"" + Hex(pen_) + "\" stroke-width=\"" + std::to_string(pen_width_) + "\"";
+  }
+  out += stroke_;
+}
+
+void FigureSvgWriter::Append(std::string& out, const FigureStep& step) {
+  auto attribute = [&out](const char* name, double value) {
+    out += name;
+    out += "=\"";
+    out += Num(value);
+    out += "\"";
   };
-  for (const FigureStep& step : steps) {
-    switch (step.kind) {
-      case FigureStepKind::kBlank:
-        break;
-      case FigureStepKind::kPenColor:
-        pen = static_cast<std::uint32_t>(step.a);
-        break;
-      case FigureStepKind::kPenWidth:
-        pen_width = std::max<Pixel>(step.a, 1);
-        break;
-      case FigureStepKind::kRectangle: {
-        const OutlinePath p = OutlineOf(step);
-        svg += "<rect x=\"" + Num(p.left) + "\" y=\"" + Num(p.top) + "\" width=\"" +
-               Num(p.right - p.left) + "\" height=\"" + Num(p.bottom - p.top) + "\" fill=\"" +
-               face + "\"" + stroke() + "/>\n";
-        break;
-      }
-      case FigureStepKind::kEllipse: {
-        const OutlinePath p = OutlineOf(step);
-        svg += "<ellipse cx=\"" + Num((p.left + p.right) / 2) + "\" cy=\"" +
-               Num((p.top + p.bottom) / 2) + "\" rx=\"" + Num((p.right - p.left) / 2) + "\" ry=\"" +
-               Num((p.bottom - p.top) / 2) + "\" fill=\"" + face + "\"" + stroke() + "/>\n";
-        break;
-      }
-      case FigureStepKind::kMoveTo:
-        x = static_cast<double>(step.a) + 0.5;
-        y = static_cast<double>(step.b) + 0.5;
-        break;
-      case FigureStepKind::kLineTo: {
-        const double x2 = static_cast<double>(step.a) + 0.5;
-        const double y2 = static_cast<double>(step.b) + 0.5;
-        svg += "<line x1=\"" + Num(x) + "\" y1=\"" + Num(y) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-               Num(y2) + "\"" + stroke() + "/>\n";
-        x = x2;
-        y = y2;
-        break;
-      }
+  switch (step.kind) {
+    case FigureStepKind::kBlank:
+      break;
+    case FigureStepKind::kPenColor:
+      pen_ = static_cast<std::uint32_t>(step.a);
+      stroke_.clear();
+      break;
+    case FigureStepKind::kPenWidth:
+      pen_width_ = std::max<Pixel>(step.a, 1);
+      stroke_.clear();
+      break;
+    case FigureStepKind::kRectangle: {
+      const OutlinePath p = OutlineOf(step);
+      out += "<rect ";
+      attribute("x", p.left);
+      attribute(" y", p.top);
+      attribute(" width", p.right - p.left);
+      attribute(" height", p.bottom - p.top);
+      out += " fill=\"" + face_ + "\"";
+      AppendStroke(out);
+      out += "/>\n";
+      break;
+    }
+    case FigureStepKind::kEllipse: {
+      const OutlinePath p = OutlineOf(step);
+      out += "<ellipse ";
+      attribute("cx", (p.left + p.right) / 2);
+      attribute(" cy", (p.top + p.bottom) / 2);
+      attribute(" rx", (p.right - p.left) / 2);
+      attribute(" ry", (p.bottom - p.top) / 2);
+      out += " fill=\"" + face_ + "\"";
+      AppendStroke(out);
+      out += "/>\n";
+      break;
+    }
+    case FigureStepKind::kMoveTo:
+      x_ = static_cast<double>(step.a) + 0.5;
+      y_ = static_cast<double>(step.b) + 0.5;
+      break;
+    case FigureStepKind::kLineTo: {
+      const double x2 = static_cast<double>(step.a) + 0.5;
+      const double y2 = static_cast<double>(step.b) + 0.5;
+      out += "<line ";
+      attribute("x1", x_);
+      attribute(" y1", y_);
+      attribute(" x2", x2);
+      attribute(" y2", y2);
+      AppendStroke(out);
+      out += "/>\n";
+      x_ = x2;
+      y_ = y2;
+      break;
     }
   }
-  svg += "</svg>\n";
+}
+
+std::string FigureSvg(const std::vector<FigureStep>& steps, int width, int height,
+                      std::uint32_t face_color) {
+  FigureSvgWriter writer(width, height, face_color);
+  std::string svg = writer.Header();
+  for (const FigureStep& step : steps) writer.Append(svg, step);
+  svg += FigureSvgWriter::kFooter;
   return svg;
 }
 

@@ -23,30 +23,47 @@ const FieldSpec& PageInput::Field(std::string_view name) const {
 
 bool PageInput::Has(std::string_view name) const { return FindField(page_, name) != nullptr; }
 
+namespace {
+
+// Runs `read`, naming `field` in any PrintError it raises.
+template <typename Read>
+auto Reading(const FieldSpec& field, Read read) {
+  try {
+    return read();
+  } catch (PrintError& error) {
+    error.set_field(std::string(field.name));
+    throw;
+  }
+}
+
+}  // namespace
+
 double PageInput::Real(std::string_view name) const {
   const FieldSpec& field = Field(name);
   assert(field.kind == FieldKind::kReal);
-  return ReadRealField(texts_.Text(field), decimal_separator_);
+  return Reading(field, [&] { return ReadRealField(texts_.Text(field), decimal_separator_); });
 }
 
 std::int32_t PageInput::Integer(std::string_view name) const {
   const FieldSpec& field = Field(name);
   assert(field.kind == FieldKind::kInteger);
-  return ReadIntegerField(texts_.Text(field));
+  return Reading(field, [&] { return ReadIntegerField(texts_.Text(field)); });
 }
 
 std::string PageInput::Name(std::string_view name) const {
   const FieldSpec& field = Field(name);
   assert(field.kind == FieldKind::kElementName || field.kind == FieldKind::kMaterialName);
-  const std::string text = texts_.Text(field);
-  // CR and LF, and the Unicode line and paragraph separators, which the
-  // window's text box shows and copies as line breaks.
-  if (text.find_first_of("\r\n") != std::string::npos || text.find("\u2028") != std::string::npos ||
-      text.find("\u2029") != std::string::npos) {
-    throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
-                                                           : kMaterialLineBreakMessage);
-  }
-  return ReadTextField(text);
+  return Reading(field, [&] {
+    const std::string text = texts_.Text(field);
+    // CR and LF, and the Unicode line and paragraph separators, which the
+    // window's text box shows and copies as line breaks.
+    if (text.find_first_of("\r\n") != std::string::npos ||
+        text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos) {
+      throw PrintError(field.kind == FieldKind::kElementName ? kElementLineBreakMessage
+                                                             : kMaterialLineBreakMessage);
+    }
+    return ReadTextField(text);
+  });
 }
 
 }  // namespace kestrova

@@ -49,8 +49,11 @@ class NamedFieldTexts : public FieldTexts {
   std::string decimal_separator_ = ".";
 };
 
-// Ends the Print quietly after the input error dialog.
-struct InputRejected {};
+// Ends the Print quietly after the input error dialog. `field` is the first
+// field of the check that failed, where the front end puts the focus.
+struct InputRejected {
+  std::string field;
+};
 
 class PageInput {
  public:
@@ -60,6 +63,7 @@ class PageInput {
   // Whether the page has a field of that name.
   bool Has(std::string_view name) const;
 
+  // A PrintError raised while reading a field names that field (field()).
   double Real(std::string_view name) const;
   std::int32_t Integer(std::string_view name) const;
   // The element or material name, cut to 255 bytes. A line break in it (CR,
@@ -69,8 +73,11 @@ class PageInput {
   std::string Name(std::string_view name) const;
 
   // The page's dimension check failed: shows "请输入正确数据 Please input the
-  // right data" (through the front end) and ends the Print.
-  [[noreturn]] void ShowInputErrorDialog() const { throw InputRejected{}; }
+  // right data" (through the front end) and ends the Print. `first_field` is
+  // the check's first field: ShowInputErrorDialog("D") when t > D.
+  [[noreturn]] void ShowInputErrorDialog(std::string_view first_field) const {
+    throw InputRejected{std::string(first_field)};
+  }
 
  private:
   const FieldSpec& Field(std::string_view name) const;

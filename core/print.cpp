@@ -14,12 +14,12 @@ PrintResult RunPrint(const PageSpec& page, const FieldTexts& texts, ListingSink&
   const PageInput input(page, texts, options.decimal_separator);
   try {
     page.generator(input, listing, figure);
-  } catch (const InputRejected&) {
-    return {PrintEnd::kInputError, kInputErrorText};
+  } catch (const InputRejected& rejected) {
+    return {PrintEnd::kInputError, kInputErrorText, rejected.field};
   } catch (const PrintError& error) {
-    return {PrintEnd::kErrorBox, error.DisplayText()};
+    return {PrintEnd::kErrorBox, error.DisplayText(), error.field()};
   } catch (const PrintCancelled&) {
-    return {PrintEnd::kCancelled, {}};
+    return {PrintEnd::kCancelled, {}, {}};
   }
   return {};
 }

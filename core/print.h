@@ -26,6 +26,9 @@ enum class PrintEnd { kCompleted, kInputError, kErrorBox, kCancelled };
 struct PrintResult {
   PrintEnd end = PrintEnd::kCompleted;
   std::string message;  // the error box's text, full stop included
+  // The field to take the user to: the one whose text raised the error box,
+  // or the first field of the failed dimension check; empty for none.
+  std::string field;
 };
 
 // Thrown by a progress hook to stop the Print.

@@ -23,8 +23,15 @@ class PrintError : public std::runtime_error {
   // sorts after "." (true of every message the system raises).
   std::string DisplayText() const;
 
+  // The field whose text raised the error ("D", "element"), so that a front
+  // end can take the user there; empty when no one field did (a count of 0
+  // met in a division).
+  const std::string& field() const { return field_; }
+  void set_field(std::string field) { field_ = std::move(field); }
+
  private:
   std::string message_;
+  std::string field_;
 };
 
 // Messages of the real arithmetic.

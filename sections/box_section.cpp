@@ -25,7 +25,7 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
 
   // Only a wall thicker than a side is refused; the check comes after every
   // field has been read, so a bad text anywhere is reported first.
-  if (t > a || t > b) in.ShowInputErrorDialog();
+  if (t > a || t > b) in.ShowInputErrorDialog("a");
 
   const double bi = StoreDouble(Real(b) - Real(2) * t);
   const double area1 = StoreDouble(Real(a) * t / n1);

@@ -14,7 +14,7 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
   const double D = in.Real("D");
   const double t = in.Real("t");
   const double r = StoreDouble((Real(D) - t) / 2);
-  if (t > D) in.ShowInputErrorDialog();
+  if (t > D) in.ShowInputErrorDialog("D");
 
   const std::int32_t n = in.Integer("n");
   const double delta = StoreDouble(Real(2) * kPi / n);

@@ -15,7 +15,7 @@ void PlateGenerator(const PageInput& in, FiberListing& listing, CheckFigure& fig
   const double t = in.Real("t");
   const std::int32_t n = in.Integer("n");
   const CommonFiberFields common = ReadCommonFiberFields(in);
-  if (t > a) in.ShowInputErrorDialog();
+  if (t > a) in.ShowInputErrorDialog("a");
 
   const double theta_r = StoreDouble(Real(kPi) * common.theta / 180);
   const double area = StoreDouble(Real(a) * t / n);

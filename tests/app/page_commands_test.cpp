@@ -263,6 +263,72 @@ class PageCommandsTest : public QObject {
     QCOMPARE(Snapshot(*ui_.window, other), other_before);
   }
 
+  // After a failed Print the focus is in the field to mend, its text selected;
+  // Return in any field prints.
+  void failedPrintTakesTheUserToTheField_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("count that is no integer") << 1 << "Edit3"
+                                              << "2x"
+                                              << "Edit3";
+    QTest::newRow("wall thicker than the pipe") << 1 << "Edit2"
+                                                << "300"
+                                                << "Edit1";
+    QTest::newRow("box wall thicker than b") << 2 << "Edit18"
+                                             << "5"
+                                             << "Edit9";
+    QTest::newRow("material with a line break") << 5 << "ComboBox5"
+                                                << "a\nb"
+                                                << "ComboBox5";
+    QTest::newRow("row rotation") << 6 << "Edit55"
+                                  << "1.2.3"
+                                  << "Edit55";
+  }
+
+  void failedPrintTakesTheUserToTheField() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, focused);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    SetText(*ui_.window, control, text);
+    // Return in the page's first edit runs Print.
+    SectionPage* p = PageOf(*ui_.window, page);
+    QWidget* first = p->field_tab_order().front();
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    QCOMPARE(ui_.dialogs->calls.size(), std::size_t(1));
+    QWidget* expected = Find<QWidget>(*ui_.window, focused);
+    QVERIFY(expected != nullptr);
+    QCOMPARE(QApplication::focusWidget() == expected ||
+                 (qobject_cast<QComboBox*>(expected) != nullptr &&
+                  QApplication::focusWidget() == qobject_cast<QComboBox*>(expected)->lineEdit()),
+             true);
+    const QLineEdit* edit = qobject_cast<QLineEdit*>(expected);
+    if (edit == nullptr) edit = qobject_cast<QComboBox*>(expected)->lineEdit();
+    QCOMPARE(edit->selectedText(), edit->text());
+    QVERIFY(!edit->text().isEmpty());
+  }
+
+  void returnInAFieldPrints() {
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    for (const char* control : {"Edit8", "ComboBox1"}) {
+      PageOf(*ui_.window, 1)->Clear();
+      QWidget* widget = Find<QWidget>(*ui_.window, control);
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) widget = combo->lineEdit();
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Return);
+      // Once, with the box for the cleared fields, which do not convert.
+      QCOMPARE(ui_.dialogs->kinds().join(",") + control, QStringLiteral("error") + control);
+      ui_.dialogs->calls.clear();
+    }
+  }
+
   void printStartsAfreshEachTime() {
     SectionPage* pipe = PageOf(*ui_.window, 1);
     SetText(*ui_.window, "Edit3", "4");
@@ -315,6 +381,23 @@ class PageCommandsTest : public QObject {
     const QTextCursor cursor = memo->textCursor();
     QCOMPARE(cursor.selectionStart(), 0);
     QCOMPARE(cursor.selectionEnd(), memo->document()->characterCount() - 1);
+  }
+
+  // Where the window system has a primary selection (X11), Copy fills it too,
+  // so a middle click pastes the listing. Run on an X server by the
+  // xvfb-run test that tests/CMakeLists.txt registers.
+  void copyAlsoFillsThePrimarySelection() {
+    if (!QApplication::clipboard()->supportsSelection()) {
+      QSKIP("no primary selection on this platform");
+    }
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));  // no window manager to activate it
+    QApplication::clipboard()->setText(QStringLiteral("held before"), QClipboard::Selection);
+    QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button2"), Qt::LeftButton);
+    const QString golden = QString::fromUtf8(ReadFileBytes(TestDataFile("pipe_default.txt")));
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection), golden);
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Clipboard), golden);
   }
 
   // Clear on each page: text box and figure emptied, every edit emptied (not

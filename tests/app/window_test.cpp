@@ -22,6 +22,7 @@
 #include "app/check_figure_view.h"
 #include "app/fonts.h"
 #include "app/schematic_view.h"
+#include "kestrova_version.h"
 #include "sections/page_table.h"
 #include "window_fixture.h"
 
@@ -643,6 +644,9 @@ class WindowTest : public QObject {
     QVERIFY(lines[1].contains("@kestrova.example.org") && lines[1].contains("http"));
     QVERIFY(lines[5].contains("@kestrova.example.org"));
     QVERIFY(lines[2].contains("example.org") && lines[6].contains("example.org"));
+    // The version, in both languages' first lines.
+    QVERIFY(lines[0].contains(QStringLiteral(KESTROVA_VERSION)));
+    QVERIFY(lines[4].contains(QStringLiteral(KESTROVA_VERSION)));
   }
 
   void exitClosesTheWindowFromEveryPage_data() {
@@ -733,6 +737,7 @@ class WindowTest : public QObject {
       QStringList buttons;
       bool default_is_first = false;
       bool open_after_escape = false;
+      bool lines_fit = false;
     } seen;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -742,6 +747,15 @@ class WindowTest : public QObject {
       seen.icon = int(box->icon());
       for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
       seen.default_is_first = box->defaultButton() == box->buttons().value(0);
+      // Each line of the text on one line of the box: none is wrapped.
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        seen.lines_fit = true;
+        for (const QString& line : box->text().split('\n')) {
+          if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width()) {
+            seen.lines_fit = false;
+          }
+        }
+      }
       QTest::keyClick(box, Qt::Key_Escape);
       seen.open_after_escape = box->isVisible();
       if (box->isVisible()) box->buttons().value(0)->click();
@@ -757,6 +771,7 @@ class WindowTest : public QObject {
     QCOMPARE(seen.buttons, buttons);
     QVERIFY(seen.default_is_first);
     QCOMPARE(seen.open_after_escape, !escapeCloses);
+    QVERIFY(seen.lines_fit);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,9 @@ class CliTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-  CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C") const {
+  // `memory_limit`: the child's address space in bytes (0: no limit).
+  CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
+             rlim_t memory_limit = 0) const {
     const std::string out_path = Path("stdout"), err_path = Path("stderr");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -49,6 +52,10 @@ class CliTest : public ::testing::Test {
       dup2(out, 1);
       dup2(err, 2);
       setenv("LC_ALL", lc_all, 1);
+      if (memory_limit != 0) {
+        const rlimit limit{memory_limit, memory_limit};
+        setrlimit(RLIMIT_AS, &limit);
+      }
       std::vector<char*> argv{const_cast<char*>(KESTROVA_CLI_PATH)};
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
@@ -150,6 +157,21 @@ TEST_F(CliTest, OpsFileListsTheStepsUpToTheEnd) {
   run = Cli({"pipe", "n=0", "--ops", Path("ops")});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(Slurp(Path("ops")), "blank\n");
+}
+
+// The figure files are written as the figure is drawn: 2,000,000 fibers' steps
+// (about 90 MB of --ops text, 150 MB of SVG) pass through 128 MB of address space.
+TEST_F(CliTest, FigureFilesStreamInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+  constexpr rlim_t kLimit = rlim_t{128} << 20;
+  const CliRun run =
+      Cli({"row", "n=2000000", "--ops", "/dev/null", "--svg", Path("big.svg")}, "C", kLimit);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::ifstream svg(Path("big.svg"), std::ios::binary | std::ios::ate);
+  EXPECT_GT(static_cast<long long>(svg.tellg()), 100LL << 20);
 }
 
 TEST_F(CliTest, SvgFileHasThePaintBoxSize) {

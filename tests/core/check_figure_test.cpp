@@ -75,5 +75,36 @@ TEST(FigureSvg, DrawsEveryShapeOnTheFace) {
   EXPECT_NE(svg.find("<line x1=\"10.5\" y1=\"18.5\" x2=\"10.5\" y2=\"33.5\""), std::string::npos);
 }
 
+// A step sink sees every step as it is drawn, the blank first, whether or not
+// the figure records; the streamed SVG is the whole one byte for byte.
+TEST(FigureStepSink, ReceivesEachStepAsDrawn) {
+  struct Streamed : FigureStepSink {
+    FigureSvgWriter svg{220, 250};
+    std::string svg_text = svg.Header();
+    std::string ops;
+    void Step(const FigureStep& step) override {
+      svg.Append(svg_text, step);
+      AppendFigureOpsLine(ops, step);
+    }
+  };
+  Streamed streamed;
+  CheckFigure recorded(220, 250);
+  CheckFigure quiet(220, 250, /*recording=*/false);
+  quiet.SetStepSink(&streamed);
+  for (CheckFigure* figure : {&recorded, &quiet}) {
+    figure->BlankCheckFigure();
+    figure->SetPenColor(kFigureBlue);
+    figure->SetPenWidth(2);
+    figure->Ellipse(10, 25, 210, 225);
+    figure->MoveTo(-5, 9000000000);
+    figure->LineTo(200, 125);
+    figure->SetPenWidth(0);
+    figure->Rectangle(1, 2, 3, 4);
+  }
+  EXPECT_TRUE(quiet.steps().empty());
+  EXPECT_EQ(streamed.ops, FigureOpsText(recorded.steps()));
+  EXPECT_EQ(streamed.svg_text + FigureSvgWriter::kFooter, FigureSvg(recorded.steps(), 220, 250));
+}
+
 }  // namespace
 }  // namespace kestrova

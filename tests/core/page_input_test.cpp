@@ -73,8 +73,10 @@ TEST(NamedFieldTexts, InitialRealsTakeTheSeparatorInForce) {
 TEST(RunPrint, APageIsAGeneratorAndARow) {
   StringListingSink sink;
   CheckFigure figure(kStripPage.figure_width, kStripPage.figure_height);
-  const PrintResult result = RunPrint(kStripPage, NamedFieldTexts({{"n", "2"}, {"c2", "1,5"}}),
-                                      sink, figure, PrintOptions{.decimal_separator = ","});
+  PrintOptions options;
+  options.decimal_separator = ",";
+  const PrintResult result =
+      RunPrint(kStripPage, NamedFieldTexts({{"n", "2"}, {"c2", "1,5"}}), sink, figure, options);
   EXPECT_EQ(result.end, PrintEnd::kCompleted);
   EXPECT_EQ(sink.text(),
             "*Transverse Shear\r\n1e+10,1e+10\r\n"
