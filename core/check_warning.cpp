@@ -7,9 +7,8 @@ namespace kestrova {
 
 std::string MessageNumber(double value) {
   char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::general, 7)
-                       .ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
   return std::string(buffer, end);
 }
 

@@ -35,13 +35,15 @@ void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
     if (last_area_off_ && imprecise_ == 0) {
       imprecise_first_ = "rebar-" + std::string(texts.number) + ": area " +
                          MessageNumber(fiber.area) + " is written " + Quoted(texts.area);
-      if (fiber.area != 0) imprecise_first_ += " (" + MessagePercent(off / std::fabs(fiber.area)) + ")";
+      if (fiber.area != 0)
+        imprecise_first_ += " (" + MessagePercent(off / std::fabs(fiber.area)) + ")";
     }
   }
   if (last_area_off_) ++imprecise_;
   if (!(area > 0)) {
     if (not_positive_++ == 0) {
-      not_positive_first_ = "rebar-" + std::string(texts.number) + " has area " + Quoted(texts.area);
+      not_positive_first_ =
+          "rebar-" + std::string(texts.number) + " has area " + Quoted(texts.area);
     }
   }
 

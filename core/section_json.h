@@ -5,11 +5,13 @@
 //   {"format": "kestrova-section", "version": 1, "page": "pipe",
 //    "fields": {"D": "200", ...every field, its text as read},
 //    "fibers": [
-//     {"number": 1, "name": "rebar-001", "area": "298.451302", "coord1": "93.830392", "coord2": "14.861274"},
+//     {"number": 1, "name": "rebar-001", "area": "298.451302", "coord1": "93.830392", "coord2":
+//     "14.861274"},
 //     ...],
 //    "outcome": "completed" | "input error" | "error box" | "cancelled",
 //    "message": null | "the box's text",
-//    "properties": null | {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ..., "I12": ...},
+//    "properties": null | {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ...,
+//    "I12": ...},
 //                          "exact": null | {same keys},
 //                          "relative_error": {same keys, null where exact is 0}},
 //    "warnings": [{"code": "thick-wall", "message": "..."}]}

@@ -26,9 +26,7 @@ inline double BarOwnInertia(double A) { return A * A / (4 * std::numbers::pi); }
 
 // The spacing of bars overlaps when it is below the bar diameter by more than
 // 0.1 %: 20 against 20.0013 is quiet.
-inline bool BarsOverlap(double spacing, double diameter) {
-  return spacing < diameter * (1 - 1e-3);
-}
+inline bool BarsOverlap(double spacing, double diameter) { return spacing < diameter * (1 - 1e-3); }
 
 inline std::string Num(double value) { return MessageNumber(value); }
 
