@@ -33,7 +33,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<SectionPage*> pages,
                                        Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), page_control_(page_control), pages_(std::move(pages)),
+    : QWidget(parent, Qt::Window),
+      page_control_(page_control),
+      pages_(std::move(pages)),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("SectionCheckWindow"));
   setWindowTitle(QStringLiteral("截面检查 Section Check"));
@@ -116,9 +118,10 @@ void SectionCheckWindow::Follow() {
     Show(nullptr);
     return;
   }
-  status_->setText(caption + QStringLiteral("\n") +
-                   Q(CheckReportText(section->check).substr(0, CheckReportText(section->check).find('\n'))) +
-                   QStringLiteral(", ") + QString::fromLatin1(OutcomeName(section->check.end)));
+  status_->setText(
+      caption + QStringLiteral("\n") +
+      Q(CheckReportText(section->check).substr(0, CheckReportText(section->check).find('\n'))) +
+      QStringLiteral(", ") + QString::fromLatin1(OutcomeName(section->check.end)));
   Show(section.get());
 }
 
@@ -142,12 +145,14 @@ void SectionCheckWindow::Show(const PrintedSection* section) {
   if (check.fibers) {
     const double nan = std::nan("");
     const SectionProperties& f = *check.fibers;
-    const SectionProperties e = check.exact ? *check.exact : SectionProperties{nan, nan, nan, nan, nan, nan};
+    const SectionProperties e =
+        check.exact ? *check.exact : SectionProperties{nan, nan, nan, nan, nan, nan};
     const PrincipalMoments pf = PrincipalOf(f);
     const PrincipalMoments pe = check.exact ? PrincipalOf(e) : PrincipalMoments{nan, nan, nan};
-    const double values[9][2] = {{f.A, e.A},     {f.c1, e.c1},   {f.c2, e.c2},
-                                 {f.I11, e.I11}, {f.I22, e.I22}, {f.I12, e.I12},
-                                 {pf.I1, pe.I1}, {pf.I2, pe.I2}, {pf.alpha_degrees, pe.alpha_degrees}};
+    const double values[9][2] = {
+        {f.A, e.A},     {f.c1, e.c1},   {f.c2, e.c2},
+        {f.I11, e.I11}, {f.I22, e.I22}, {f.I12, e.I12},
+        {pf.I1, pe.I1}, {pf.I2, pe.I2}, {pf.alpha_degrees, pe.alpha_degrees}};
     for (int row = 0; row < 9; ++row) {
       const QString cells[3] = {Q(ReportValue(values[row][0])), Q(ReportValue(values[row][1])),
                                 Q(ReportPercent(RelativeError(values[row][0], values[row][1])))};
@@ -172,9 +177,9 @@ void SectionCheckWindow::CopyTable() {
 }
 
 void SectionCheckWindow::ExportSvg() {
-  const QString path = dialogs_.SaveFileName(this, QStringLiteral("导出 SVG Export SVG"),
-                                             QStringLiteral("section.svg"),
-                                             QStringLiteral("SVG (*.svg)"));
+  const QString path =
+      dialogs_.SaveFileName(this, QStringLiteral("导出 SVG Export SVG"),
+                            QStringLiteral("section.svg"), QStringLiteral("SVG (*.svg)"));
   if (path.isEmpty()) return;
   QFile file(path);
   const std::string svg = SectionPictureSvg(view_->picture());
@@ -185,9 +190,9 @@ void SectionCheckWindow::ExportSvg() {
 }
 
 void SectionCheckWindow::ExportPng() {
-  const QString path = dialogs_.SaveFileName(this, QStringLiteral("导出 PNG Export PNG"),
-                                             QStringLiteral("section.png"),
-                                             QStringLiteral("PNG (*.png)"));
+  const QString path =
+      dialogs_.SaveFileName(this, QStringLiteral("导出 PNG Export PNG"),
+                            QStringLiteral("section.png"), QStringLiteral("PNG (*.png)"));
   if (path.isEmpty()) return;
   if (!view_->ToImage().save(path, "PNG")) {
     dialogs_.ErrorBox(this, QStringLiteral("Cannot write '%1'.").arg(path));
@@ -225,6 +230,8 @@ void SectionCheckWindow::resizeEvent(QResizeEvent* event) {
   if (isVisible()) SaveGeometry();
 }
 
-void SectionCheckWindow::SaveGeometry() const { QSettings().setValue(kGeometryKey, saveGeometry()); }
+void SectionCheckWindow::SaveGeometry() const {
+  QSettings().setValue(kGeometryKey, saveGeometry());
+}
 
 }  // namespace kestrova

@@ -44,8 +44,10 @@ void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
         const double length = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
         if (m.kind == PictureMarkKind::kArrow && length > 0) {
           const double ux = (m.x2 - m.x1) / length, uy = (m.y2 - m.y1) / length;
-          painter.drawLine(QPointF(m.x2, m.y2), QPointF(m.x2 - 8 * ux + 4 * uy, m.y2 - 8 * uy - 4 * ux));
-          painter.drawLine(QPointF(m.x2, m.y2), QPointF(m.x2 - 8 * ux - 4 * uy, m.y2 - 8 * uy + 4 * ux));
+          painter.drawLine(QPointF(m.x2, m.y2),
+                           QPointF(m.x2 - 8 * ux + 4 * uy, m.y2 - 8 * uy - 4 * ux));
+          painter.drawLine(QPointF(m.x2, m.y2),
+                           QPointF(m.x2 - 8 * ux - 4 * uy, m.y2 - 8 * uy + 4 * ux));
         }
         break;
       }

@@ -60,13 +60,14 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   if (!(span > 0)) span = 1;
   const double room1 = std::max(1.0, width - 2 * kMargin);
   const double room2 = std::max(1.0, height - 2 * kMargin);
-  const double s = std::min(room1 / std::max(hi1 - lo1, span * 1e-9),
-                            room2 / std::max(hi2 - lo2, span * 1e-9));
+  const double s =
+      std::min(room1 / std::max(hi1 - lo1, span * 1e-9), room2 / std::max(hi2 - lo2, span * 1e-9));
   picture.scale = s;
   const double mid1 = (lo1 + hi1) / 2, mid2 = (lo2 + hi2) / 2;
   const auto px = [&](double x1) { return width / 2.0 + (x1 - mid1) * s; };
   const auto py = [&](double x2) { return height / 2.0 - (x2 - mid2) * s; };
-  picture.dot_factor = largest * s > 0 && largest * s < kSmallestDot ? kSmallestDot / (largest * s) : 1;
+  picture.dot_factor =
+      largest * s > 0 && largest * s < kSmallestDot ? kSmallestDot / (largest * s) : 1;
 
   auto& marks = picture.marks;
   // Axes through the base point, across the whole picture.
@@ -79,10 +80,17 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   for (const FiberPoint& f : fibers) {
     if (!std::isfinite(f.x1) || !std::isfinite(f.x2)) continue;
     if (f.area > 0) {
-      marks.push_back({PictureMarkKind::kDot, px(f.x1), py(f.x2), 0, 0,
-                       TrueRadius(f.area) * s * picture.dot_factor, kPictureFiberColor, {}});
+      marks.push_back({PictureMarkKind::kDot,
+                       px(f.x1),
+                       py(f.x2),
+                       0,
+                       0,
+                       TrueRadius(f.area) * s * picture.dot_factor,
+                       kPictureFiberColor,
+                       {}});
     } else {
-      marks.push_back({PictureMarkKind::kCross, px(f.x1), py(f.x2), 0, 0, 3, kPictureFiberColor, {}});
+      marks.push_back(
+          {PictureMarkKind::kCross, px(f.x1), py(f.x2), 0, 0, 3, kPictureFiberColor, {}});
     }
   }
 
@@ -101,9 +109,14 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
       const double length = std::hypot(dx, dy);
       if (length > 0) {
         const double reach = std::clamp(length, 24.0, 48.0);
-        marks.push_back({PictureMarkKind::kArrow, fx + dx / length * ring,
-                         fy + dy / length * ring, fx + dx / length * (ring + reach),
-                         fy + dy / length * (ring + reach), 0, kPictureMarkColor, {}});
+        marks.push_back({PictureMarkKind::kArrow,
+                         fx + dx / length * ring,
+                         fy + dy / length * ring,
+                         fx + dx / length * (ring + reach),
+                         fy + dy / length * (ring + reach),
+                         0,
+                         kPictureMarkColor,
+                         {}});
       }
     }
   }
@@ -114,8 +127,8 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     const double left = 10, y = height - 10.0;
     marks.push_back({PictureMarkKind::kLine, left, y, left + bar * s, y, 0, 0x000000, {}});
     marks.push_back({PictureMarkKind::kLine, left, y - 4, left, y + 1, 0, 0x000000, {}});
-    marks.push_back({PictureMarkKind::kLine, left + bar * s, y - 4, left + bar * s, y + 1, 0,
-                     0x000000, {}});
+    marks.push_back(
+        {PictureMarkKind::kLine, left + bar * s, y - 4, left + bar * s, y + 1, 0, 0x000000, {}});
     marks.push_back({PictureMarkKind::kText, left, y - 6, 0, 0, 0, 0x000000, MessageNumber(bar)});
   }
   return picture;
@@ -124,9 +137,8 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
 std::string SectionPictureSvg(const SectionPicture& picture) {
   const auto num = [](double v) {
     char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v,
-                                             std::chars_format::fixed, 2)
-                                   .ptr);
+    return std::string(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr);
   };
   const auto color = [](std::uint32_t rgb) {
     static constexpr char kHex[] = "0123456789ABCDEF";

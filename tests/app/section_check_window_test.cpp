@@ -3,6 +3,8 @@
 // numbers, the view to scale, copy and export through the dialog seam, and
 // the settings that bring it back.
 
+#include "app/section_check_window.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -17,7 +19,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "app/section_check_window.h"
 #include "app/section_picture_view.h"
 #include "core/check_report.h"
 #include "core/section_check.h"
@@ -92,8 +93,10 @@ class SectionCheckWindowTest : public QObject {
     SectionCheckWindow* check = ui_.window->section_check_window();
     const SectionCheck core = CoreCheck(Pages()[static_cast<std::size_t>(page - 1)]);
     QCOMPARE(check->TableText(), QString::fromStdString(CheckReportText(core)));
-    QCOMPARE(check->table()->item(3, 0)->text(), QString::fromStdString(ReportValue(core.fibers->I11)));
-    QCOMPARE(check->table()->item(3, 1)->text(), QString::fromStdString(ReportValue(core.exact->I11)));
+    QCOMPARE(check->table()->item(3, 0)->text(),
+             QString::fromStdString(ReportValue(core.fibers->I11)));
+    QCOMPARE(check->table()->item(3, 1)->text(),
+             QString::fromStdString(ReportValue(core.exact->I11)));
     QCOMPARE(check->warnings()->count(), static_cast<int>(core.warnings.size()));
     QVERIFY(check->view()->has_fibers());
     QVERIFY(!check->status()->text().contains(kNotPrintedText));
@@ -133,7 +136,8 @@ class SectionCheckWindowTest : public QObject {
       if (mark.kind != PictureMarkKind::kDot) continue;
       ++dots;
       const double area = 298.451302;  // each pipe fiber's area as written
-      QVERIFY(std::fabs(mark.r / picture.scale / picture.dot_factor - std::sqrt(area / M_PI)) < 1e-9);
+      QVERIFY(std::fabs(mark.r / picture.scale / picture.dot_factor - std::sqrt(area / M_PI)) <
+              1e-9);
       // Every dot on the mid-wall circle of radius 95, at the scale.
       if (dots == 1) {
         const double x0 = mark.x1 - 93.830392 * picture.scale;

@@ -81,8 +81,7 @@ TEST(CliCheck, JsonHasFieldsFibersOutcomeAndExactNumbers) {
       "\"37.500000\", \"coord2\": \"64.951905\"},\n"))
       << json;
   EXPECT_NE(json.find("\"outcome\": \"completed\",\n \"message\": null,"), std::string::npos);
-  EXPECT_NE(json.find("{\"code\": \"thick-wall\", \"message\": \"t/D = 0.25: "),
-            std::string::npos);
+  EXPECT_NE(json.find("{\"code\": \"thick-wall\", \"message\": \"t/D = 0.25: "), std::string::npos);
   EXPECT_TRUE(json.ends_with("]}\n"));
 
   const SectionCheck check = InProcessCheck("pipe", {{"n", "3"}, {"t", "50"}});
@@ -107,15 +106,15 @@ TEST(CliCheck, JsonOfAFailedPrintKeepsTheFibersWrittenAndNoProperties) {
   const std::string json = dir.Read("b.json");
   EXPECT_NE(json.find("\"coord1\": \"1.19999999999999993E308\""), std::string::npos) << json;
   EXPECT_EQ(json.find("rebar-002"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"outcome\": \"error box\",\n \"message\": \"" + run.err.substr(0, run.err.size() - 1) + "\",\n \"properties\": null"),
+  EXPECT_NE(json.find("\"outcome\": \"error box\",\n \"message\": \"" +
+                      run.err.substr(0, run.err.size() - 1) + "\",\n \"properties\": null"),
             std::string::npos)
       << json;
 }
 
 TEST(CliCheck, CsvRowsAreTheListingsTextsQuoted) {
   CliDir dir;
-  const CliRun run =
-      dir.Cli({"row", "n=2", "element=set \"A\",2", "--csv", dir.Path("r.csv")});
+  const CliRun run = dir.Cli({"row", "n=2", "element=set \"A\",2", "--csv", dir.Path("r.csv")});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(dir.Read("r.csv"),
             "number,name,area,coord1,coord2,element,material\n"

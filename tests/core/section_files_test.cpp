@@ -27,16 +27,16 @@ TEST(JsonText, StringsEscapeWhatJsonRequires) {
       {"tab\there", "\"tab\\u0009here\""},
       {"\x7F", "\"\\u007f\""},
       {"Stahl-\xC3\xBC 钢", "\"Stahl-\xC3\xBC 钢\""},  // UTF-8 passes as it is
-      {"bad\xFFpart", "\"bad\\ufffdpart\""},            // not UTF-8
-      {"\xC3", "\"\\ufffd\""},                          // cut short
-      {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},    // a surrogate
+      {"bad\xFFpart", "\"bad\\ufffdpart\""},           // not UTF-8
+      {"\xC3", "\"\\ufffd\""},                         // cut short
+      {"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},   // a surrogate
   };
   for (const auto& [text, json] : rows) EXPECT_EQ(Json(text), json);
 }
 
 TEST(JsonText, NumbersReadBackToTheSameDouble) {
-  const double values[] = {0.1,  1.0 / 3, 27009842.83923825, -7.105427357601002e-15,
-                           1e300, 5e-324, 2147483648.0,      -0.0};
+  const double values[] = {0.1,   1.0 / 3, 27009842.83923825, -7.105427357601002e-15,
+                           1e300, 5e-324,  2147483648.0,      -0.0};
   for (const double value : values) {
     std::string text;
     AppendJsonNumber(text, value);

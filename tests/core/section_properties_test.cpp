@@ -53,7 +53,7 @@ TEST(PrincipalOf, ValuesAndAngle) {
       {100, 100, 50, 150, 50, -45},  // the axis of I1 runs from axis 1 towards -axis 2
       {100, 100, -50, 150, 50, 45},
       {4, 1, 0, 4, 1, 0},
-      {1, 4, 0, 4, 1, 90},  // (-90, 90]: never -90
+      {1, 4, 0, 4, 1, 90},   // (-90, 90]: never -90
       {7, 7, 0, 7, 7, nan},  // a ring: every axis is principal
       // a strip turned by 30 degrees: its stiff axis is at 30 - 90
       {0.25 * 12, 0.75 * 12, std::sqrt(3.0) / 4 * 12, 12, 0, -60},
