@@ -53,6 +53,10 @@ SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<Sec
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->setMinimumWidth(330);
+  // All nine rows at once, without scrolling.
+  table_->verticalHeader()->setDefaultSectionSize(21);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + 9 * 21 + 4);
 
   warnings_ = new QListWidget(this);
   warnings_->setObjectName(QStringLiteral("CheckWarnings"));

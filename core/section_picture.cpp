@@ -102,8 +102,12 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     const double fx = px(fibers[0].x1), fy = py(fibers[0].x2);
     const double ring = std::max(4.0, TrueRadius(fibers[0].area) * s * picture.dot_factor + 3);
     marks.push_back({PictureMarkKind::kRing, fx, fy, 0, 0, ring, kPictureMarkColor, {}});
-    marks.push_back({PictureMarkKind::kText, fx + ring + 2, fy - ring - 2, 0, 0, 0,
-                     kPictureMarkColor, first_name});
+    // The name goes on the side with room for it (about 6 pixels a letter).
+    const double name_width = 6.5 * static_cast<double>(first_name.size());
+    const double name_x =
+        fx + ring + 2 + name_width <= width ? fx + ring + 2 : fx - ring - 2 - name_width;
+    marks.push_back({PictureMarkKind::kText, std::max(0.0, name_x), std::max(12.0, fy - ring - 2),
+                     0, 0, 0, kPictureMarkColor, first_name});
     if (fibers.size() > 1 && std::isfinite(fibers[1].x1) && std::isfinite(fibers[1].x2)) {
       const double dx = px(fibers[1].x1) - fx, dy = py(fibers[1].x2) - fy;
       const double length = std::hypot(dx, dy);
