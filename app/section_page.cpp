@@ -263,6 +263,10 @@ void SectionPage::Print() {
     section->fibers = points.points();
     section->first_name = points.first_name();
     printed_section_ = std::move(section);
+  } else if (result.end == PrintEnd::kCancelled) {
+    // Run again it would complete: keep what the user saw, a cancelled Print.
+    section->check.end = PrintEnd::kCancelled;
+    printed_section_ = std::move(section);
   }
 
   // The whole listing goes in at once: line by line would take minutes for
