@@ -9,8 +9,8 @@ namespace kestrova {
 namespace {
 
 TEST(RoundLength, OneTwoOrFiveTimesAPowerOfTen) {
-  const std::pair<double, double> rows[] = {
-      {37, 20}, {0.6, 0.5}, {100, 100}, {99.9, 50}, {1.9e-3, 1e-3}, {0, 0}};
+  const std::pair<double, double> rows[] = {{37, 20},   {0.6, 0.5},     {100, 100},
+                                            {99.9, 50}, {1.9e-3, 1e-3}, {0, 0}};
   for (const auto& [at_most, length] : rows) {
     EXPECT_DOUBLE_EQ(RoundLength(at_most), length) << at_most;
   }
@@ -68,8 +68,9 @@ TEST(SectionPicture, FibersWithoutAreaAreCrosses) {
 TEST(SectionPicture, SvgHasTheSizeAndEveryDot) {
   const SectionPicture p = DrawSectionPicture({{1, 0, 0}, {1, 10, 0}}, "r<1>", 0, 0, 200, 100);
   const std::string svg = SectionPictureSvg(p);
-  EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" "
-                              "height=\"100\""));
+  EXPECT_TRUE(
+      svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" "
+                      "height=\"100\""));
   EXPECT_NE(svg.find(">r&lt;1&gt;</text>"), std::string::npos);
   std::size_t dots = 0;
   for (std::size_t at = svg.find("fill=\"#0000FF\""); at != std::string::npos;
