@@ -122,10 +122,9 @@ void SectionCheckWindow::Follow() {
     Show(nullptr);
     return;
   }
-  status_->setText(
-      caption + QStringLiteral("\n") +
-      Q(CheckReportText(section->check).substr(0, CheckReportText(section->check).find('\n'))) +
-      QStringLiteral(", ") + QString::fromLatin1(OutcomeName(section->check.end)));
+  const std::string report = CheckReportText(section->check);
+  status_->setText(caption + QStringLiteral("\n") + Q(report.substr(0, report.find('\n'))) +
+                   QStringLiteral(", ") + QString::fromLatin1(OutcomeName(section->check.end)));
   Show(section.get());
 }
 
