@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -86,5 +87,10 @@ void QtDialogs::InformationBox(QWidget* parent, const QString& text) {
 }
 
 bool QtDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+QString QtDialogs::SaveFileName(QWidget* parent, const QString& caption,
+                                const QString& suggested_name, const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, suggested_name, filter);
+}
 
 }  // namespace kestrova

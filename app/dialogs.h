@@ -33,6 +33,10 @@ class Dialogs {
   // Asks the desktop to open a document with its associated application;
   // false when it could not.
   virtual bool OpenDocument(const QUrl& url) = 0;
+  // Asks where to save a file: the chosen path, or empty when cancelled.
+  //   SaveFileName(w, "Export SVG", "section.svg", "SVG (*.svg)")
+  virtual QString SaveFileName(QWidget* parent, const QString& caption,
+                               const QString& suggested_name, const QString& filter) = 0;
 };
 
 // The real boxes (QMessageBox) and the real desktop (QDesktopServices).
@@ -43,6 +47,8 @@ class QtDialogs : public Dialogs {
   void AboutBox(QWidget* parent, const QString& text) override;
   void InformationBox(QWidget* parent, const QString& text) override;
   bool OpenDocument(const QUrl& url) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested_name,
+                       const QString& filter) override;
 };
 
 }  // namespace kestrova

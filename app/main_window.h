@@ -1,5 +1,6 @@
 #pragma once
-// The window: seven pages in a tab control, the Help menu and the status bar.
+// The window: seven pages in a tab control, the Tools and Help menus and the
+// status bar.
 // Everything a page does lives in SectionPage; the window keeps what belongs
 // to all of them: Exit, Help Document, About, the status bar following the
 // active page, the fixed size and the user's decimal separator.
@@ -15,6 +16,7 @@ class QTabWidget;
 namespace kestrova {
 
 class Dialogs;
+class SectionCheckWindow;
 class SectionPage;
 
 // Opened by its bare name from the current directory.
@@ -52,12 +54,16 @@ class MainWindow : public QMainWindow {
 
   const std::vector<SectionPage*>& pages() const { return pages_; }
   QTabWidget* page_control() const { return page_control_; }
+  // nullptr until Tools > Section Check first opens it.
+  SectionCheckWindow* section_check_window() const { return check_window_; }
 
  public slots:
   void Exit();
   // Opens the help document; if it is missing or will not open, says so.
   void OpenHelpDocument();
   void ShowAbout();
+  // Opens the section check window (made on first use) and raises it.
+  void ShowSectionCheck();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -80,6 +86,7 @@ class MainWindow : public QMainWindow {
   std::vector<QLabel*> status_panels_;
   bool rest_requested_ = false;
   bool icon_set_ = false;
+  SectionCheckWindow* check_window_ = nullptr;
 };
 
 }  // namespace kestrova

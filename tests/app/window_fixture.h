@@ -25,7 +25,7 @@
 namespace kestrova::testing {
 
 // One call on the dialog seam: "error", "input error", "about", "information",
-// "open".
+// "open", "save file".
 struct DialogCall {
   QString kind;
   QString text;
@@ -44,6 +44,11 @@ class RecordingDialogs : public Dialogs {
     return open_succeeds;
   }
 
+  QString SaveFileName(QWidget*, const QString& caption, const QString&, const QString&) override {
+    calls.push_back({"save file", caption});
+    return save_file_name;
+  }
+
   QStringList kinds() const {
     QStringList out;
     for (const DialogCall& call : calls) out << call.kind;
@@ -52,6 +57,7 @@ class RecordingDialogs : public Dialogs {
 
   std::vector<DialogCall> calls;
   bool open_succeeds = true;
+  QString save_file_name;  // what SaveFileName answers; empty: cancelled
 };
 
 // Polls for modal widgets other than a Print's progress dialog (which does not

@@ -402,9 +402,10 @@ class WindowTest : public QObject {
     QVERIFY(!ui_.window->windowIcon().isNull());
 
     const QList<QAction*> menus = ui_.window->menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QStringLiteral("帮助 Help"));
-    const QList<QAction*> entries = menus[0]->menu()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("工具 Tools"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("帮助 Help"));
+    const QList<QAction*> entries = menus[1]->menu()->actions();
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->objectName(), QStringLiteral("HelpDocument1"));
     QCOMPARE(entries[0]->text(), QStringLiteral("帮助文档 Help  Document"));
