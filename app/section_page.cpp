@@ -228,7 +228,7 @@ void SectionPage::Print() {
     result = RunPrint(spec_, PageFieldTexts(*this), sink, figure, options);
   }
 
-  figure_view_->SetSteps(figure.steps());
+  figure_view_->SetSteps(figure.TakeSteps());
 
   switch (result.end) {
     case PrintEnd::kCompleted:

@@ -10,14 +10,16 @@
 //              spread over a Print and reports the longest wait from the
 //              press to the Print's return
 //
-// Prints one line: the median, fastest and slowest time, the peak resident
-// memory (getrusage) and what it is per fiber over the memory before the
-// first Print. Exits non-zero when a Print fails or the box holds the wrong
-// number of lines.
+// Prints one line: the median, fastest and slowest time, the median
+// processor time of this process, the peak resident memory (getrusage) per
+// fiber, and per fiber over the memory before the first Print. Exits non-zero when a Print fails or
+// the box holds the wrong number of lines.
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/window_print_bench 1000000 3 --dialog
 
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,14 +77,24 @@ double CurrentMegabytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
 }
 
-// One Print, through to both boxes painted; seconds.
-double TimedPrint(kestrova::SectionPage& page) {
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// One Print, through to both boxes painted; wall seconds, and this process's
+// processor seconds in `cpu` (the steadier figure on a busy machine; an X
+// server's own work is not in it).
+double TimedPrint(kestrova::SectionPage& page, double* cpu = nullptr) {
   QElapsedTimer timer;
+  const double cpu_before = ProcessorSeconds();
   timer.start();
   page.Print();
   page.text_box()->repaint();
   page.figure_view()->repaint();
   QApplication::processEvents();
+  if (cpu != nullptr) *cpu = ProcessorSeconds() - cpu_before;
   return timer.nsecsElapsed() / 1e9;
 }
 
@@ -161,16 +173,23 @@ int main(int argc, char** argv) {
   }
 
   std::vector<double> seconds;
-  for (int i = 0; i < runs; ++i) seconds.push_back(TimedPrint(*pipe));
+  std::vector<double> cpu_seconds;
+  for (int i = 0; i < runs; ++i) {
+    double cpu = 0;
+    seconds.push_back(TimedPrint(*pipe, &cpu));
+    cpu_seconds.push_back(cpu);
+  }
+  std::sort(cpu_seconds.begin(), cpu_seconds.end());
   const std::size_t lines = pipe->text_box()->text().line_count();
   // Header, two lines a fiber, and the empty line after the last break.
   const bool whole = lines == std::size_t(3) + 2 * std::size_t(fibers);
   std::sort(seconds.begin(), seconds.end());
   const double peak = PeakMegabytes();
   std::printf(
-      "%9d fibers  %6.3f s (min %.3f, max %.3f, %d runs)  peak %6.1f MB  (%.0f bytes/fiber "
-      "over the %.1f MB before Print)%s\n",
-      fibers, seconds[seconds.size() / 2], seconds.front(), seconds.back(), runs, peak,
+      "%9d fibers  %6.3f s (min %.3f, max %.3f, cpu %.3f; %d runs)  peak %6.1f MB, %4.0f "
+      "bytes/fiber (%.0f over the %.1f MB before Print)%s\n",
+      fibers, seconds[seconds.size() / 2], seconds.front(), seconds.back(),
+      cpu_seconds[cpu_seconds.size() / 2], runs, peak, peak * 1024 * 1024 / fibers,
       (peak - before) * 1024 * 1024 / fibers, before, whole ? "" : "  WRONG LINE COUNT");
   return dialogs.failures == 0 && whole ? 0 : 1;
 }
