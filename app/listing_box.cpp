@@ -66,7 +66,8 @@ void ListingBox::AppendListing(std::string_view lines) {
   text_.Append(lines);
   // Only the old last line can have changed; the rest is new.
   if (!layouts_.empty()) layouts_.erase(last);
-  ScheduleRefresh();
+  // Lines added below the view change the scroll bar alone.
+  ScheduleRefresh(last <= top_line_ + std::size_t(RowsInView()));
 }
 
 QString ListingBox::PlainText() const { return FromUtf8(text_.Bytes(0, text_.size())); }
@@ -218,12 +219,12 @@ void ListingBox::UpdateScrollBar() {
   top_line_ = std::size_t(bar->value());
 }
 
-void ListingBox::ScheduleRefresh() {
+void ListingBox::ScheduleRefresh(bool repaint) {
+  if (repaint) viewport()->update();
   if (refresh_pending_) return;
   refresh_pending_ = true;
-  // One repaint and one scroll bar update for a whole run of appends.
+  // One scroll bar update for a whole run of appends.
   QMetaObject::invokeMethod(this, &ListingBox::Refresh, Qt::QueuedConnection);
-  viewport()->update();
 }
 
 void ListingBox::Refresh() {

@@ -113,7 +113,7 @@ class ListingBox : public QAbstractScrollArea {
   void TextChanged(std::size_t from_line);
   void EnsureCaretVisible();
   void UpdateScrollBar();
-  void ScheduleRefresh();
+  void ScheduleRefresh(bool repaint);
   void Refresh();
   void RestartBlink();
   void SetSelectionToPrimary();
