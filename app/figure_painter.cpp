@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <unordered_set>
 
 #include "core/figure_svg.h"
 
@@ -46,6 +46,22 @@ bool ClipSegment(Segment& s, double left, double top, double right, double botto
 }
 
 namespace {
+
+// A line's ends, exactly, as a key for dropping repeated lines.
+struct LineKey {
+  double x0, y0, x1, y1;
+  friend bool operator==(const LineKey&, const LineKey&) = default;
+};
+
+struct LineKeyHash {
+  std::size_t operator()(const LineKey& k) const {
+    std::size_t h = 0;
+    for (double v : {k.x0, k.y0, k.x1, k.y1}) {
+      h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ULL;
+    }
+    return h;
+  }
+};
 
 // Shapes this far inside the plane go to the painter as they are; beyond it
 // the raster engine's fixed-point coordinates would overflow.
@@ -127,19 +143,16 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
   // Lines wait here until the pen changes or a shape comes: in one pen, with
   // nothing filled between them, their order does not show, so each distinct
   // line is drawn once (100000 fibers mark only a few hundred distinct pixels
-  // on a 220-pixel figure).
+  // on a 220-pixel figure). A repeat is dropped as it comes, so a million
+  // marks cost one look-up each and no list of a million lines.
   std::vector<QLineF> lines;
+  std::unordered_set<LineKey, LineKeyHash> seen;
   auto flush = [&] {
     if (lines.empty()) return;
-    auto key = [](const QLineF& l) { return std::tuple(l.x1(), l.y1(), l.x2(), l.y2()); };
-    std::sort(lines.begin(), lines.end(),
-              [&](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
-    lines.erase(std::unique(lines.begin(), lines.end(),
-                            [&](const QLineF& a, const QLineF& b) { return key(a) == key(b); }),
-                lines.end());
     painter.setPen(pen());
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     lines.clear();
+    seen.clear();
   };
 
   for (const FigureStep& step : steps) {
@@ -195,7 +208,8 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
         y = s.y1;
         const double m = pen_width + 2;
         if (!ClipSegment(s, box.left - m, box.top - m, box.right + m, box.bottom + m)) break;
-        lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
+        if (seen.insert({s.x0, s.y0, s.x1, s.y1}).second)
+          lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
         break;
       }
     }

@@ -492,9 +492,13 @@ void ListingBox::mousePressEvent(QMouseEvent* event) {
 void ListingBox::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   QPoint point = event->position().toPoint();
+  // Dragging past an edge scrolls a line that way.
   if (point.y() >= viewport()->height() && top_line_ + 1 < text_.line_count()) {
     verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
     point.setY(viewport()->height() - 1);
+  } else if (point.y() < 0 && top_line_ > 0) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    point.setY(0);
   }
   SetCaret(HitTest(point), true);
 }
