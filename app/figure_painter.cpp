@@ -127,6 +127,7 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
   const Area box{0, 0, double(size.width()), double(size.height())};
   // The window system's pen before a figure sets its own: black, one pixel.
   QColor pen_color(Qt::black);
+  QRgb pen_rgb = 0x000000;  // pen_color's 0xRRGGBB
   double pen_width = 1;
   double x = 0, y = 0;  // the current position, in pixels
 
@@ -147,7 +148,9 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
   // marks cost one look-up each and no list of a million lines.
   std::vector<QLineF> lines;
   std::unordered_set<LineKey, LineKeyHash> seen;
+  LineKey last_line{NAN, NAN, NAN, NAN};  // equal to no line
   auto flush = [&] {
+    last_line = {NAN, NAN, NAN, NAN};
     if (lines.empty()) return;
     painter.setPen(pen());
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
@@ -160,9 +163,12 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
       case FigureStepKind::kBlank:
         break;
       case FigureStepKind::kPenColor: {
-        const QColor color = QColor::fromRgb(static_cast<QRgb>(step.a & 0xFFFFFF));
+        const QRgb rgb = static_cast<QRgb>(step.a & 0xFFFFFF);
+        if (rgb == pen_rgb) break;  // every mark sets its pen again
+        const QColor color = QColor::fromRgb(rgb);
         if (color != pen_color) flush();
         pen_color = color;
+        pen_rgb = rgb;
         break;
       }
       case FigureStepKind::kPenWidth: {
@@ -207,9 +213,21 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
         x = s.x1;
         y = s.y1;
         const double m = pen_width + 2;
-        if (!ClipSegment(s, box.left - m, box.top - m, box.right + m, box.bottom + m)) break;
-        if (seen.insert({s.x0, s.y0, s.x1, s.y1}).second)
-          lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
+        const Area cut{box.left - m, box.top - m, box.right + m, box.bottom + m};
+        // Most marks lie inside: only a line that leaves the area is cut.
+        const auto inside = [&](double px, double py) {
+          return px >= cut.left && px <= cut.right && py >= cut.top && py <= cut.bottom;
+        };
+        if (!(inside(s.x0, s.y0) && inside(s.x1, s.y1)) &&
+            !ClipSegment(s, cut.left, cut.top, cut.right, cut.bottom)) {
+          break;
+        }
+        // Neighbouring marks often round to the same pixels: compare with the
+        // last line before looking the line up.
+        const LineKey key{s.x0, s.y0, s.x1, s.y1};
+        if (key == last_line) break;
+        last_line = key;
+        if (seen.insert(key).second) lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
         break;
       }
     }

@@ -13,6 +13,9 @@ namespace {
 // often enough that Cancel is seen at once, seldom enough that answering
 // costs little of the Print.
 constexpr qint64 kAnswerIntervalMs = 40;
+// The count changes in the label a few times a second: enough to read, and
+// each change lays the dialog out again.
+constexpr qint64 kLabelIntervalMs = 250;
 
 }  // namespace
 
@@ -42,7 +45,10 @@ void PrintProgress::Report(std::int64_t fibers_written) {
     dialog_->show();
   }
   answered_at_ = now;
-  dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
+  if (now - labelled_at_ >= kLabelIntervalMs) {
+    labelled_at_ = now;
+    dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
+  }
   QCoreApplication::processEvents();
   if (dialog_ && dialog_->wasCanceled()) throw PrintCancelled{};
 }

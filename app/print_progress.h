@@ -33,7 +33,8 @@ class PrintProgress {
   QWidget* parent_;
   std::chrono::milliseconds delay_;
   QElapsedTimer timer_;
-  qint64 answered_at_ = 0;  // when the window last answered, on timer_
+  qint64 answered_at_ = 0;         // when the window last answered, on timer_
+  qint64 labelled_at_ = -1000000;  // when the label last changed
   QPointer<QProgressDialog> dialog_;
 };
 
