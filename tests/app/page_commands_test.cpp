@@ -311,6 +311,31 @@ class PageCommandsTest : public QObject {
     QCOMPARE(memo->PlainText(), QStringLiteral("my notes"));
   }
 
+  // The paint box shows the last Print's figure, and nothing after Clear:
+  // what it keeps of a figure follows each Print.
+  void paintBoxShowsTheLastPrint() {
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    SectionPage* pipe = PageOf(*ui_.window, 1);
+    auto blue = [&] {
+      const QImage image = pipe->figure_view()->grab().toImage();
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(0, 0, 255);
+      }
+      return count;
+    };
+    SetText(*ui_.window, "Edit3", "4");
+    pipe->Print();
+    const QImage four = pipe->figure_view()->grab().toImage();
+    QVERIFY(blue() > 0);
+    SetText(*ui_.window, "Edit3", "40");
+    pipe->Print();
+    QVERIFY(pipe->figure_view()->grab().toImage() != four);
+    QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button3"), Qt::LeftButton);
+    QCOMPARE(blue(), 0);
+  }
+
   // A fast Print shows no progress; a long one does, and Cancel stops it with
   // the lines and marks made so far, and no box.
   void longPrintShowsProgressAndCancels() {
