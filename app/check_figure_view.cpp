@@ -1,5 +1,6 @@
 #include "app/check_figure_view.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -15,33 +16,46 @@ CheckFigureView::CheckFigureView(QWidget* parent) : QWidget(parent) {
 
 void CheckFigureView::SetSteps(std::vector<FigureStep> steps) {
   steps_ = std::move(steps);
+  picture_ = QImage();
   update();
 }
 
 void CheckFigureView::Blank() {
   steps_.clear();
+  steps_.shrink_to_fit();
+  picture_ = QImage();
   update();
 }
 
 void CheckFigureView::paintEvent(QPaintEvent*) {
   if (steps_.empty()) return;
-  // A filled shape shows what lies under the box, as a blank box does, while
-  // still covering what the figure drew before it inside its outline. So the
-  // figure is painted onto a clear layer, its fills clearing that layer again,
-  // and the layer laid over the ground that the group box has already drawn.
-  const qreal ratio = devicePixelRatioF();
-  QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  layer.setDevicePixelRatio(ratio);
-  layer.fill(Qt::transparent);
-  {
-    QPainter figure(&layer);
+  if (picture_.isNull()) {
+    // A filled shape shows what lies under the box, as a blank box does, while
+    // still covering what the figure drew before it inside its outline. So the
+    // figure is painted once onto a clear picture, its fills clearing it again,
+    // and the picture laid over the ground that the group box has drawn.
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    QPainter figure(&picture_);
     // Every colour the figure uses is opaque but the fill, which this makes
     // replace rather than blend.
     figure.setCompositionMode(QPainter::CompositionMode_Source);
     PaintFigure(figure, steps_, size(), Qt::transparent);
   }
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), layer);
+  painter.drawImage(QPoint(0, 0), picture_);
+}
+
+void CheckFigureView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  picture_ = QImage();
+}
+
+void CheckFigureView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) picture_ = QImage();
 }
 
 }  // namespace kestrova

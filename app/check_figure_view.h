@@ -1,7 +1,10 @@
 #pragma once
-// The paint box of a page: shows the check figure the last Print recorded, and
-// draws it again whenever the window system repaints the box.
+// The paint box of a page: shows the check figure the last Print recorded.
+// The figure is drawn once into a picture kept beside the steps, and every
+// repaint of the box shows that picture: a million fibers' marks cost one
+// replay, not one for each time the window system repaints.
 
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -23,9 +26,12 @@ class CheckFigureView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   std::vector<FigureStep> steps_;
+  QImage picture_;  // the steps drawn over a transparent ground; null: not yet
 };
 
 }  // namespace kestrova

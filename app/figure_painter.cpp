@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <unordered_set>
 
 #include "core/figure_svg.h"
 
@@ -46,6 +46,22 @@ bool ClipSegment(Segment& s, double left, double top, double right, double botto
 }
 
 namespace {
+
+// A line's ends, exactly, as a key for dropping repeated lines.
+struct LineKey {
+  double x0, y0, x1, y1;
+  friend bool operator==(const LineKey&, const LineKey&) = default;
+};
+
+struct LineKeyHash {
+  std::size_t operator()(const LineKey& k) const {
+    std::size_t h = 0;
+    for (double v : {k.x0, k.y0, k.x1, k.y1}) {
+      h = (h ^ std::hash<double>{}(v)) * 0x100000001B3ULL;
+    }
+    return h;
+  }
+};
 
 // Shapes this far inside the plane go to the painter as they are; beyond it
 // the raster engine's fixed-point coordinates would overflow.
@@ -111,6 +127,7 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
   const Area box{0, 0, double(size.width()), double(size.height())};
   // The window system's pen before a figure sets its own: black, one pixel.
   QColor pen_color(Qt::black);
+  QRgb pen_rgb = 0x000000;  // pen_color's 0xRRGGBB
   double pen_width = 1;
   double x = 0, y = 0;  // the current position, in pixels
 
@@ -127,19 +144,18 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
   // Lines wait here until the pen changes or a shape comes: in one pen, with
   // nothing filled between them, their order does not show, so each distinct
   // line is drawn once (100000 fibers mark only a few hundred distinct pixels
-  // on a 220-pixel figure).
+  // on a 220-pixel figure). A repeat is dropped as it comes, so a million
+  // marks cost one look-up each and no list of a million lines.
   std::vector<QLineF> lines;
+  std::unordered_set<LineKey, LineKeyHash> seen;
+  LineKey last_line{NAN, NAN, NAN, NAN};  // equal to no line
   auto flush = [&] {
+    last_line = {NAN, NAN, NAN, NAN};
     if (lines.empty()) return;
-    auto key = [](const QLineF& l) { return std::tuple(l.x1(), l.y1(), l.x2(), l.y2()); };
-    std::sort(lines.begin(), lines.end(),
-              [&](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
-    lines.erase(std::unique(lines.begin(), lines.end(),
-                            [&](const QLineF& a, const QLineF& b) { return key(a) == key(b); }),
-                lines.end());
     painter.setPen(pen());
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     lines.clear();
+    seen.clear();
   };
 
   for (const FigureStep& step : steps) {
@@ -147,9 +163,12 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
       case FigureStepKind::kBlank:
         break;
       case FigureStepKind::kPenColor: {
-        const QColor color = QColor::fromRgb(static_cast<QRgb>(step.a & 0xFFFFFF));
+        const QRgb rgb = static_cast<QRgb>(step.a & 0xFFFFFF);
+        if (rgb == pen_rgb) break;  // every mark sets its pen again
+        const QColor color = QColor::fromRgb(rgb);
         if (color != pen_color) flush();
         pen_color = color;
+        pen_rgb = rgb;
         break;
       }
       case FigureStepKind::kPenWidth: {
@@ -194,8 +213,21 @@ void PaintFigure(QPainter& painter, const std::vector<FigureStep>& steps, QSize 
         x = s.x1;
         y = s.y1;
         const double m = pen_width + 2;
-        if (!ClipSegment(s, box.left - m, box.top - m, box.right + m, box.bottom + m)) break;
-        lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
+        const Area cut{box.left - m, box.top - m, box.right + m, box.bottom + m};
+        // Most marks lie inside: only a line that leaves the area is cut.
+        const auto inside = [&](double px, double py) {
+          return px >= cut.left && px <= cut.right && py >= cut.top && py <= cut.bottom;
+        };
+        if (!(inside(s.x0, s.y0) && inside(s.x1, s.y1)) &&
+            !ClipSegment(s, cut.left, cut.top, cut.right, cut.bottom)) {
+          break;
+        }
+        // Neighbouring marks often round to the same pixels: compare with the
+        // last line before looking the line up.
+        const LineKey key{s.x0, s.y0, s.x1, s.y1};
+        if (key == last_line) break;
+        last_line = key;
+        if (seen.insert(key).second) lines.emplace_back(s.x0, s.y0, s.x1, s.y1);
         break;
       }
     }

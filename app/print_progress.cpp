@@ -7,6 +7,17 @@
 #include "core/print.h"
 
 namespace kestrova {
+namespace {
+
+// How often a running Print lets the window answer once the dialog shows:
+// often enough that Cancel is seen at once, seldom enough that answering
+// costs little of the Print.
+constexpr qint64 kAnswerIntervalMs = 40;
+// The count changes in the label a few times a second: enough to read, and
+// each change lays the dialog out again.
+constexpr qint64 kLabelIntervalMs = 250;
+
+}  // namespace
 
 PrintProgress::PrintProgress(QWidget* parent, std::chrono::milliseconds delay)
     : parent_(parent), delay_(delay) {
@@ -16,8 +27,11 @@ PrintProgress::PrintProgress(QWidget* parent, std::chrono::milliseconds delay)
 PrintProgress::~PrintProgress() { delete dialog_.data(); }
 
 void PrintProgress::Report(std::int64_t fibers_written) {
-  if (!dialog_) {
-    if (timer_.elapsed() < delay_.count()) return;
+  const qint64 now = timer_.elapsed();
+  if (dialog_) {
+    if (now - answered_at_ < kAnswerIntervalMs) return;
+  } else {
+    if (now < delay_.count()) return;
     dialog_ = new QProgressDialog(parent_);
     dialog_->setObjectName(QStringLiteral("PrintProgress"));
     dialog_->setWindowTitle(kApplicationTitle);
@@ -30,7 +44,11 @@ void PrintProgress::Report(std::int64_t fibers_written) {
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->show();
   }
-  dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
+  answered_at_ = now;
+  if (now - labelled_at_ >= kLabelIntervalMs) {
+    labelled_at_ = now;
+    dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
+  }
   QCoreApplication::processEvents();
   if (dialog_ && dialog_->wasCanceled()) throw PrintCancelled{};
 }

@@ -23,8 +23,8 @@ class PrintProgress {
   PrintProgress(const PrintProgress&) = delete;
   PrintProgress& operator=(const PrintProgress&) = delete;
 
-  // Called every so many fibers. Throws PrintCancelled when the user has
-  // pressed Cancel.
+  // Called every so many fibers; lets the window answer now and then. Throws PrintCancelled when
+  // the user has pressed Cancel.
   void Report(std::int64_t fibers_written);
 
   bool shown() const { return dialog_ != nullptr; }
@@ -33,6 +33,8 @@ class PrintProgress {
   QWidget* parent_;
   std::chrono::milliseconds delay_;
   QElapsedTimer timer_;
+  qint64 answered_at_ = 0;         // when the window last answered, on timer_
+  qint64 labelled_at_ = -1000000;  // when the label last changed
   QPointer<QProgressDialog> dialog_;
 };
 

@@ -7,15 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "app/check_figure_view.h"
 #include "app/dialogs.h"
 #include "app/fonts.h"
+#include "app/listing_box.h"
 #include "app/page_layout.h"
 #include "app/print_progress.h"
 #include "app/schematic_view.h"
@@ -43,28 +42,17 @@ class PageFieldTexts : public FieldTexts {
   const SectionPage& page_;
 };
 
-// The listing as text box contents: each fiber's two lines (and the two
-// header lines) share one text block, joined by a line separator. The box
-// shows them as two lines all the same, Copy writes CR LF for both kinds of
-// break, and a Print fills the box in half the time: the cost of filling it
-// is per block.
-QString TextBoxContents(const std::string& listing) {
-  QString text = QString::fromStdString(listing);
-  qsizetype out = 0;
-  bool second_line = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      text[out++] = second_line ? QChar(u'\n') : QChar(QChar::LineSeparator);
-      second_line = !second_line;
-      ++i;
-      continue;
-    }
-    text[out++] = c;
-  }
-  text.truncate(out);
-  return text;
-}
+// The listing goes into the text box as the Print writes it: the box fills
+// while the Print runs, and what a stopped Print wrote is there already.
+class TextBoxSink : public ListingSink {
+ public:
+  explicit TextBoxSink(ListingBox& box) : box_(box) {}
+  void Clear() override { box_.Clear(); }
+  void Write(std::string_view lines) override { box_.AppendListing(lines); }
+
+ private:
+  ListingBox& box_;
+};
 
 // How often (in fibers) a running Print looks at the clock and the Cancel button.
 constexpr std::int64_t kProgressEvery = 512;
@@ -186,17 +174,12 @@ void SectionPage::BuildOutputGroup(const PageLayout& layout) {
   group->setObjectName(QStringLiteral("OutputGroup%1").arg(spec_.number));
   group->setGeometry(layout.output_group);
 
-  text_box_ = new QPlainTextEdit(group);
+  // Editable, wrapped at its width for display only, a vertical scroll bar
+  // and no horizontal one, Tab moving the focus on, no undo.
+  text_box_ = new ListingBox(group);
   text_box_->setObjectName(Q(spec_.text_box));
   text_box_->setGeometry(layout.text_box);
   text_box_->setFont(TextBoxFont());
-  text_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Wrapped on screen only: the text keeps its own line breaks.
-  text_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  text_box_->setTabChangesFocus(true);
-  // The listing is not rich text and has no use for undo of a whole Print.
-  text_box_->setUndoRedoEnabled(false);
 }
 
 void SectionPage::SetTabOrder() {
@@ -255,10 +238,10 @@ void SectionPage::DecimalSeparatorChanged(const std::string& before, const std::
 void SectionPage::Print() {
   Build();
   // Both start from blank at once, so a long Print does not show the last one.
-  text_box_->clear();
+  text_box_->Clear();
   figure_view_->Blank();
 
-  StringListingSink sink;
+  TextBoxSink sink(*text_box_);
   CheckFigure figure(figure_view_->width(), figure_view_->height());
   PrintResult result;
   printed_texts_.clear();
@@ -295,10 +278,7 @@ void SectionPage::Print() {
     printed_section_ = std::move(section);
   }
 
-  // The whole listing goes in at once: line by line would take minutes for
-  // large counts. What a failed Print produced before it stopped stays.
-  if (!sink.text().empty()) text_box_->setPlainText(TextBoxContents(sink.text()));
-  figure_view_->SetSteps(figure.steps());
+  figure_view_->SetSteps(figure.TakeSteps());
 
   switch (result.end) {
     case PrintEnd::kCompleted:
@@ -357,13 +337,11 @@ std::shared_ptr<const PrintedSection> SectionPage::LastSection() {
 void SectionPage::Copy() {
   Build();
   text_box_->setFocus(Qt::OtherFocusReason);
-  text_box_->selectAll();
-  // The raw text keeps what the user typed (no-break spaces included); block
-  // and line separators become the CR LF the listing was written with.
-  QString text = text_box_->document()->toRawText();
+  text_box_->SelectAll();
+  // Exactly what the box holds (no-break spaces included), every break as
+  // the CR LF the listing was written with.
+  const QString text = text_box_->SelectedText();
   if (text.isEmpty()) return;
-  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->setText(text);
   // On X11 the selected text is also the primary selection, which a middle
@@ -373,7 +351,7 @@ void SectionPage::Copy() {
 
 void SectionPage::Clear() {
   Build();
-  text_box_->clear();
+  text_box_->Clear();
   figure_view_->Blank();
   std::vector<const FieldSpec*> by_slot;
   for (const FieldSpec& field : spec_.fields) by_slot.push_back(&field);

@@ -22,13 +22,13 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace kestrova {
 
 class CheckFigureView;
 class Dialogs;
+class ListingBox;
 
 // The most fibers one Print writes into a text box; more would freeze the
 // window or exhaust memory (the command line streams any count).
@@ -58,7 +58,7 @@ class SectionPage : public QWidget {
   bool built() const { return built_; }
 
   const PageSpec& spec() const { return spec_; }
-  QPlainTextEdit* text_box() const { return text_box_; }
+  ListingBox* text_box() const { return text_box_; }
   CheckFigureView* figure_view() const { return figure_view_; }
   // The field's edit or combo box, by its control name ("Edit1", "ComboBox1").
   QWidget* field_widget(std::string_view control) const;
@@ -123,7 +123,7 @@ class SectionPage : public QWidget {
   QComboBox* material_box_ = nullptr;
   std::vector<QWidget*> field_tab_order_;
   CheckFigureView* figure_view_ = nullptr;
-  QPlainTextEdit* text_box_ = nullptr;
+  ListingBox* text_box_ = nullptr;
   QPushButton* print_button_ = nullptr;
   QPushButton* copy_button_ = nullptr;
   QPushButton* clear_button_ = nullptr;

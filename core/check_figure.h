@@ -68,6 +68,9 @@ class CheckFigure {
   void LineTo(Pixel x, Pixel y) { Add({FigureStepKind::kLineTo, x, y}); }
 
   const std::vector<FigureStep>& steps() const { return steps_; }
+  // Hands the steps over and keeps none: the window keeps a million fibers'
+  // marks once, not twice.
+  std::vector<FigureStep> TakeSteps() { return std::move(steps_); }
 
  private:
   void Add(const FigureStep& step) {

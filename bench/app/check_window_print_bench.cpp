@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "app/application.h"
 #include "app/check_figure_view.h"
 #include "app/dialogs.h"
+#include "app/listing_box.h"
 #include "app/main_window.h"
 #include "app/section_check_window.h"
 #include "app/section_page.h"

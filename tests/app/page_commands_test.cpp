@@ -5,12 +5,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "app/check_figure_view.h"
+#include "app/listing_box.h"
 #include "core/check_figure.h"
 #include "core/print.h"
 #include "window_fixture.h"
@@ -62,7 +62,7 @@ QStringList Snapshot(MainWindow& window, int page) {
     const QString name = QString::fromUtf8(field.control.data(), qsizetype(field.control.size()));
     out << name + "=" + Text(window, name);
   }
-  out << p->text_box()->toPlainText() << Ops(p->figure_view()->steps());
+  out << p->text_box()->PlainText() << Ops(p->figure_view()->steps());
   return out;
 }
 
@@ -102,7 +102,7 @@ class PageCommandsTest : public QObject {
              qPrintable(ui_.dialogs->calls.empty() ? QString() : ui_.dialogs->calls[0].text));
     const QByteArray golden = ReadFileBytes(TestDataFile(kGoldenFiles[page - 1]));
     QVERIFY(!golden.isEmpty());
-    QCOMPARE(p->text_box()->toPlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
+    QCOMPARE(p->text_box()->PlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
     QCOMPARE(Ops(p->figure_view()->steps()), Ops(CoreFigure(p->spec())));
     QCOMPARE(p->figure_view()->size(), QSize(p->spec().figure_width, p->spec().figure_height));
   }
@@ -123,7 +123,7 @@ class PageCommandsTest : public QObject {
     QVERIFY2(dialogs.calls.empty(),
              qPrintable(dialogs.calls.empty() ? QString() : dialogs.calls[0].text));
     const QByteArray golden = ReadFileBytes(TestDataFile(kGoldenFiles[page - 1]));
-    QCOMPARE(p->text_box()->toPlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
+    QCOMPARE(p->text_box()->PlainText(), QString::fromUtf8(golden).replace("\r\n", "\n"));
   }
 
   // A locale change rewrites only the initial texts a field still holds.
@@ -241,7 +241,7 @@ class PageCommandsTest : public QObject {
     QFETCH(QString, message);
     SectionPage* p = PageOf(*ui_.window, page);
     p->Print();  // a whole listing and figure first: the failed Print must wipe them
-    QVERIFY(!p->text_box()->toPlainText().isEmpty());
+    QVERIFY(!p->text_box()->PlainText().isEmpty());
     const int other = page == 1 ? 2 : 1;
     PageOf(*ui_.window, other)->Print();
     const QStringList other_before = Snapshot(*ui_.window, other);
@@ -254,7 +254,7 @@ class PageCommandsTest : public QObject {
     QCOMPARE(ui_.dialogs->kinds(), QStringList{kind});
     QCOMPARE(ui_.dialogs->calls[0].text, message);
     // Every page reads all it needs before its first line or mark.
-    QCOMPARE(p->text_box()->toPlainText(), QString());
+    QCOMPARE(p->text_box()->PlainText(), QString());
     QVERIFY(DrawnOps(p->figure_view()).isEmpty());
     // Fields keep their texts; other pages are untouched.
     for (const QString& field : fields) {
@@ -333,11 +333,11 @@ class PageCommandsTest : public QObject {
     SectionPage* pipe = PageOf(*ui_.window, 1);
     SetText(*ui_.window, "Edit3", "4");
     pipe->Print();
-    const QString first_text = pipe->text_box()->toPlainText();
+    const QString first_text = pipe->text_box()->PlainText();
     const QStringList first_ops = DrawnOps(pipe->figure_view());
     QCOMPARE(first_ops.size(), 4 + 4 * 4);
     pipe->Print();
-    QCOMPARE(pipe->text_box()->toPlainText(), first_text);
+    QCOMPARE(pipe->text_box()->PlainText(), first_text);
     QCOMPARE(DrawnOps(pipe->figure_view()), first_ops);
     QCOMPARE(first_text.count('\n'), 2 + 2 * 4);
     QVERIFY(ui_.dialogs->calls.empty());
@@ -360,12 +360,12 @@ class PageCommandsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     SectionPage* pipe = PageOf(*ui_.window, 1);
-    QPlainTextEdit* memo = pipe->text_box();
+    ListingBox* memo = pipe->text_box();
     if (how.startsWith("print"))
       QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button1"), Qt::LeftButton);
     if (how == "print and edit") {
       memo->setFocus();
-      memo->moveCursor(QTextCursor::End);
+      QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
       QTest::keyClicks(memo, "end");
     }
     if (how == "type") {
@@ -378,9 +378,8 @@ class PageCommandsTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), expected);
     // The text box keeps the focus with all its text selected.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo));
-    const QTextCursor cursor = memo->textCursor();
-    QCOMPARE(cursor.selectionStart(), 0);
-    QCOMPARE(cursor.selectionEnd(), memo->document()->characterCount() - 1);
+    QCOMPARE(memo->selection_start(), std::size_t(0));
+    QCOMPARE(memo->selection_end(), memo->text().size());
   }
 
   // Where the window system has a primary selection (X11), Copy fills it too,
@@ -423,7 +422,7 @@ class PageCommandsTest : public QObject {
     ui_.window->page_control()->setCurrentIndex(page - 1);
     SectionPage* p = PageOf(*ui_.window, page);
     p->Print();
-    QVERIFY(!p->text_box()->toPlainText().isEmpty());
+    QVERIFY(!p->text_box()->PlainText().isEmpty());
     QVERIFY(!DrawnOps(p->figure_view()).isEmpty());
     auto* combo = Find<QComboBox>(*ui_.window, QStringLiteral("ComboBox%1").arg(page));
     combo->setEditText(material);
@@ -437,7 +436,7 @@ class PageCommandsTest : public QObject {
     QCOMPARE(clear->text(), QStringLiteral("清空 Clear"));
     QTest::mouseClick(clear, Qt::LeftButton);
 
-    QVERIFY(p->text_box()->toPlainText().isEmpty());
+    QVERIFY(p->text_box()->PlainText().isEmpty());
     QVERIFY(p->figure_view()->steps().empty());
     auto* group = Find<QGroupBox>(*ui_.window, QStringLiteral("InputGroup%1").arg(page));
     const QList<QLineEdit*> all = group->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
@@ -458,13 +457,38 @@ class PageCommandsTest : public QObject {
   void textBoxKeepsTypedTextAcrossPageSwitches() {
     ui_.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
-    QPlainTextEdit* memo = PageOf(*ui_.window, 3)->text_box();
+    ListingBox* memo = PageOf(*ui_.window, 3)->text_box();
     ui_.window->page_control()->setCurrentIndex(2);
     memo->setFocus();
     QTest::keyClicks(memo, "my notes");
     ui_.window->page_control()->setCurrentIndex(5);
     ui_.window->page_control()->setCurrentIndex(2);
-    QCOMPARE(memo->toPlainText(), QStringLiteral("my notes"));
+    QCOMPARE(memo->PlainText(), QStringLiteral("my notes"));
+  }
+
+  // The paint box shows the last Print's figure, and nothing after Clear:
+  // what it keeps of a figure follows each Print.
+  void paintBoxShowsTheLastPrint() {
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    SectionPage* pipe = PageOf(*ui_.window, 1);
+    auto blue = [&] {
+      const QImage image = pipe->figure_view()->grab().toImage();
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(0, 0, 255);
+      }
+      return count;
+    };
+    SetText(*ui_.window, "Edit3", "4");
+    pipe->Print();
+    const QImage four = pipe->figure_view()->grab().toImage();
+    QVERIFY(blue() > 0);
+    SetText(*ui_.window, "Edit3", "40");
+    pipe->Print();
+    QVERIFY(pipe->figure_view()->grab().toImage() != four);
+    QTest::mouseClick(Find<QPushButton>(*ui_.window, "Button3"), Qt::LeftButton);
+    QCOMPARE(blue(), 0);
   }
 
   // A fast Print shows no progress; a long one does, and Cancel stops it with
@@ -500,7 +524,7 @@ class PageCommandsTest : public QObject {
     for (QProgressDialog* progress : ui_.window->findChildren<QProgressDialog*>()) {
       QVERIFY(!progress->isVisible());
     }
-    const QStringList lines = pipe->text_box()->toPlainText().split('\n');
+    const QStringList lines = pipe->text_box()->PlainText().split('\n');
     // Header, whole fiber pairs, and the empty piece after the last break.
     const int fibers = (lines.size() - 3) / 2;
     QCOMPARE(lines.size(), 3 + 2 * fibers);

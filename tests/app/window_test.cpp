@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -21,6 +20,7 @@
 
 #include "app/check_figure_view.h"
 #include "app/fonts.h"
+#include "app/listing_box.h"
 #include "app/schematic_view.h"
 #include "kestrova_version.h"
 #include "sections/page_table.h"
@@ -220,13 +220,12 @@ class WindowTest : public QObject {
     QVERIFY(paint_box != nullptr);
     QVERIFY(paint_box->steps().empty());
 
-    auto* memo = Find<QPlainTextEdit>(*ui_.window, "Memo" + n);
+    // Editing and wrapping for display only: tests/app/listing_box_test.cpp.
+    auto* memo = Find<ListingBox>(*ui_.window, "Memo" + n);
     QVERIFY(memo != nullptr);
-    QVERIFY(memo->toPlainText().isEmpty());
-    QVERIFY(!memo->isReadOnly());
+    QVERIFY(memo->text().empty());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Carlito"));
     QCOMPARE(memo->font().pixelSize(), 16);
 
@@ -696,7 +695,7 @@ class WindowTest : public QObject {
     QCOMPARE(ui_.window->decimal_separator(), std::string(","));
     pipe->Print();
     QCOMPARE(ui_.dialogs->calls.size(), std::size_t(2));
-    const QStringList lines = pipe->text_box()->toPlainText().split('\n');
+    const QStringList lines = pipe->text_box()->PlainText().split('\n');
     // t = 12.5: A = (200 * 12.5 - 12.5 * 12.5) pi / 20 = 368.155389..., r = 93.75.
     QCOMPARE(lines[3], QStringLiteral("_PickedSet2,368.155389,92.595782,14.665731"));
   }
