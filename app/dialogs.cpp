@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -63,5 +64,23 @@ void QtDialogs::InformationBox(QWidget* parent, const QString& text) {
 }
 
 bool QtDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+QString Dialogs::SaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) {
+  return {};
+}
+
+QString Dialogs::OpenFileName(QWidget*, const QString&, const QString&, const QString&) {
+  return {};
+}
+
+QString QtDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                                const QString& filters, QString* filter) {
+  return QFileDialog::getSaveFileName(parent, caption, path, filters, filter);
+}
+
+QString QtDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filters) {
+  return QFileDialog::getOpenFileName(parent, caption, folder, filters);
+}
 
 }  // namespace kestrova

@@ -33,6 +33,15 @@ class Dialogs {
   // Asks the desktop to open a document with its associated application;
   // false when it could not.
   virtual bool OpenDocument(const QUrl& url) = 0;
+  // The platform's save dialog, which asks before an existing file is
+  // overwritten. `filters` as Qt writes them ("SVG image (*.svg);;PNG image
+  // (*.png)"); the chosen one comes back in *filter. Empty when cancelled,
+  // which is what a seam without files answers.
+  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                               const QString& filters, QString* filter);
+  // The platform's open dialog. Empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                               const QString& filters);
 };
 
 // The real boxes (QMessageBox) and the real desktop (QDesktopServices).
@@ -43,6 +52,10 @@ class QtDialogs : public Dialogs {
   void AboutBox(QWidget* parent, const QString& text) override;
   void InformationBox(QWidget* parent, const QString& text) override;
   bool OpenDocument(const QUrl& url) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                       const QString& filters, QString* filter) override;
+  QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                       const QString& filters) override;
 };
 
 }  // namespace kestrova

@@ -10,10 +10,12 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace kestrova {
 
+class CompositeWindow;
 class Dialogs;
 class SectionPage;
 
@@ -51,12 +53,21 @@ class MainWindow : public QMainWindow {
 
   const std::vector<SectionPage*>& pages() const { return pages_; }
   QTabWidget* page_control() const { return page_control_; }
+  SectionPage* active_page() const;
+  // Made the first time Tools > Composite Section… opens it.
+  CompositeWindow* composite_window() const { return composite_window_; }
 
  public slots:
   void Exit();
   // Opens the help document; if it is missing or will not open, says so.
   void OpenHelpDocument();
   void ShowAbout();
+  // File menu (main_window_files.cpp): the active page's text box, paint box
+  // and fibers, each through the save dialog into a file written whole.
+  void SaveListing();
+  void ExportCheckFigure();
+  void ExportFibers();
+  void ShowCompositeWindow();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -67,6 +78,9 @@ class MainWindow : public QMainWindow {
   void ShowActivePageCaption();
   void BuildMenu();
   void BuildStatusBar();
+  void BuildFileMenu();
+  // The Tools menu, made before Help the first time it is asked for.
+  QMenu* ToolsMenu();
 
   Dialogs& dialogs_;
   std::function<QString()> decimal_separator_source_;
@@ -76,6 +90,7 @@ class MainWindow : public QMainWindow {
   std::vector<QLabel*> status_panels_;
   bool rest_requested_ = false;
   bool icon_set_ = false;
+  CompositeWindow* composite_window_ = nullptr;
 };
 
 }  // namespace kestrova

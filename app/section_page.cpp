@@ -250,6 +250,8 @@ void SectionPage::Print() {
   if (!sink.text().empty()) text_box_->setPlainText(TextBoxContents(sink.text()));
   figure_view_->SetSteps(figure.steps());
 
+  print_completed_ = result.end == PrintEnd::kCompleted;
+  emit PrintStateChanged();
   switch (result.end) {
     case PrintEnd::kCompleted:
     case PrintEnd::kCancelled:
@@ -267,17 +269,25 @@ void SectionPage::Copy() {
   Build();
   text_box_->setFocus(Qt::OtherFocusReason);
   text_box_->selectAll();
+  const QString text = ListingText();
+  if (text.isEmpty()) return;
+  QApplication::clipboard()->setText(text);
+}
+
+QString SectionPage::ListingText() const {
+  if (text_box_ == nullptr) return {};
   // The raw text keeps what the user typed (no-break spaces included); block
   // and line separators become the CR LF the listing was written with.
   QString text = text_box_->document()->toRawText();
-  if (text.isEmpty()) return;
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  QApplication::clipboard()->setText(text);
+  return text;
 }
 
 void SectionPage::Clear() {
   Build();
+  print_completed_ = false;
+  emit PrintStateChanged();
   text_box_->clear();
   figure_view_->Blank();
   std::vector<const FieldSpec*> by_slot;

@@ -60,6 +60,10 @@ class SectionPage : public QWidget {
 
   // The text a field holds as Print reads it (UTF-8).
   std::string FieldText(const FieldSpec& field) const;
+  // The text box's contents as Copy puts them on the clipboard (CR LF ends).
+  QString ListingText() const;
+  // Whether the last Print completed and nothing cleared it since.
+  bool print_completed() const { return print_completed_; }
 
  public slots:
   // The controls may not exist yet (see Build()): every public slot, a new one
@@ -74,6 +78,8 @@ class SectionPage : public QWidget {
 
  signals:
   void ExitRequested();
+  // After every Print and Clear: print_completed() may have changed.
+  void PrintStateChanged();
 
  private:
   void BuildInputGroup(const PageLayout& layout);
@@ -88,6 +94,7 @@ class SectionPage : public QWidget {
   Dialogs& dialogs_;
   std::function<std::string()> decimal_separator_;
   std::chrono::milliseconds progress_delay_ = kProgressDelay;
+  bool print_completed_ = false;
 
   QHash<QString, QLineEdit*> edits_;
   QComboBox* material_box_ = nullptr;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/composite_command.h"
 #include "core/figure_svg.h"
 #include "core/print.h"
 #include "kestrova_version.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kUsageLine =
     "usage: kestrova-cli PAGE [NAME=TEXT ...] [--ops FILE] [--svg FILE] "
     "[--decimal-separator C]\n"
+    "       kestrova-cli composite FILE [start=N] [--svg FILE] [--decimal-separator C]\n"
     "       kestrova-cli --help | --version\n";
 
 // Streams the listing to a FILE; nothing is written before the first line, so
@@ -34,6 +36,8 @@ class FileListingSink : public ListingSink {
   std::FILE* out_;
   bool failed_ = false;
 };
+
+}  // namespace
 
 // One UTF-8 character that cannot be mistaken for part of a number.
 bool UsableSeparator(std::string_view s) {
@@ -57,6 +61,8 @@ bool UsableSeparator(std::string_view s) {
   }
   return true;
 }
+
+namespace {
 
 int UsageError(std::FILE* err, const std::string& problem) {
   std::fprintf(err, "kestrova-cli: %s\n%sTry 'kestrova-cli --help'.\n", problem.c_str(),
@@ -88,7 +94,9 @@ std::string CliHelpText() {
       "                           locale's, '.' in the C locale)\n"
       "\n"
       "Exit status: 0 printed; 1 error box (its text on stderr); 2 input error\n"
-      "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed.\n"
+      "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed.\n";
+  text += CompositeHelpText();
+  text +=
       "\n"
       "Pages and their fields, in reading order, with their initial texts:\n";
   for (const PageSpec& page : Pages()) {
@@ -112,6 +120,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   std::map<std::string, std::string> given;
   std::optional<std::string> ops_path, svg_path;
   std::string separator = default_separator.empty() ? "." : default_separator;
+  if (!args.empty() && args[0] == "composite") {
+    return RunCompositeCli({args.begin() + 1, args.end()}, separator, out, err);
+  }
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

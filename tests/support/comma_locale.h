@@ -27,14 +27,16 @@ inline bool CommaLocaleInstalled() {
   return installed;
 }
 
-inline bool CommaLocaleRequired() { return std::getenv("KESTROVA_REQUIRE_COMMA_LOCALE") != nullptr; }
+inline bool CommaLocaleRequired() {
+  return std::getenv("KESTROVA_REQUIRE_COMMA_LOCALE") != nullptr;
+}
 
 }  // namespace kestrova::testing
 
-#define COMMA_LOCALE_MISSING()                                                   \
-  do {                                                                           \
-    if (::kestrova::testing::CommaLocaleRequired()) {                            \
-      FAIL() << ::kestrova::testing::kCommaLocale << " is not installed";       \
-    }                                                                            \
-    GTEST_SKIP() << ::kestrova::testing::kCommaLocale << " is not installed";   \
+#define COMMA_LOCALE_MISSING()                                                \
+  do {                                                                        \
+    if (::kestrova::testing::CommaLocaleRequired()) {                         \
+      FAIL() << ::kestrova::testing::kCommaLocale << " is not installed";     \
+    }                                                                         \
+    GTEST_SKIP() << ::kestrova::testing::kCommaLocale << " is not installed"; \
   } while (false)
