@@ -32,7 +32,8 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const QString kCompositeFilter = QStringLiteral("组合截面 Composite section (*.txt);;All files (*)");
+const QString kCompositeFilter =
+    QStringLiteral("组合截面 Composite section (*.txt);;All files (*)");
 const QString kListingFilter = QStringLiteral("ABAQUS input (*.inp);;All files (*)");
 
 enum Column { kPage, kSizes, kMaterial, kFibers, kFirst, kLast, kColumns };
@@ -60,8 +61,7 @@ void CompositeFigureView::paintEvent(QPaintEvent*) {
 }
 
 CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()> active_page,
-                                 std::function<std::string()> decimal_separator,
-                                 QWidget* parent)
+                                 std::function<std::string()> decimal_separator, QWidget* parent)
     : QWidget(parent, Qt::Window),
       dialogs_(dialogs),
       active_page_(std::move(active_page)),
@@ -88,10 +88,10 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   part_buttons->addWidget(
       button("RemoveButton", QStringLiteral("删除 Remove"), &CompositeWindow::Remove));
   part_buttons->addStretch(1);
-  part_buttons->addWidget(button("OpenCompositeButton", QStringLiteral("打开 Open…"),
-                                 &CompositeWindow::OpenComposite));
-  part_buttons->addWidget(button("SaveCompositeButton", QStringLiteral("保存 Save…"),
-                                 &CompositeWindow::SaveComposite));
+  part_buttons->addWidget(
+      button("OpenCompositeButton", QStringLiteral("打开 Open…"), &CompositeWindow::OpenComposite));
+  part_buttons->addWidget(
+      button("SaveCompositeButton", QStringLiteral("保存 Save…"), &CompositeWindow::SaveComposite));
 
   parts_table_ = new QTableWidget(0, kColumns, this);
   parts_table_->setObjectName(QStringLiteral("PartsTable"));
@@ -112,8 +112,8 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   print_row->addWidget(start_label);
   print_row->addWidget(start_edit_);
   print_row->addStretch(1);
-  print_row->addWidget(button("CompositePrintButton", QStringLiteral("输出 Print"),
-                              &CompositeWindow::Print));
+  print_row->addWidget(
+      button("CompositePrintButton", QStringLiteral("输出 Print"), &CompositeWindow::Print));
   print_row->addWidget(
       button("CompositeCopyButton", QStringLiteral("复制 Copy"), &CompositeWindow::Copy));
   print_row->addWidget(button("CompositeSaveListingButton",
@@ -278,11 +278,10 @@ void CompositeWindow::Copy() {
 }
 
 void CompositeWindow::SaveListing() {
-  SaveThroughDialog(dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
-                    QStringLiteral("composite.inp"), kListingFilter,
-                    [this](const QString&, const QString&) {
-                      return QByteArray::fromStdString(listing_);
-                    });
+  SaveThroughDialog(
+      dialogs_, this, QStringLiteral("保存输出 Save Listing As"), QStringLiteral("composite.inp"),
+      kListingFilter,
+      [this](const QString&, const QString&) { return QByteArray::fromStdString(listing_); });
 }
 
 void CompositeWindow::Clear() {

@@ -19,11 +19,19 @@ QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
   // Never write the target in place, even where a temporary file cannot be
   // made beside it: then the save fails and the old file stays.
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
+  // Unbuffered, and every write's count checked: a full disk first takes
+  // part of a write, and a buffered flush counts that part as success.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+    if (wrote <= 0) {
+      const QString reason = file.errorString();
+      file.cancelWriting();
+      file.commit();  // removes the temporary file
+      return reason;
+    }
+    done += wrote;
   }
   if (!file.commit()) return file.errorString();
   return {};
@@ -46,8 +54,8 @@ QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& capt
                           const QString& default_name, const QString& filters,
                           const std::function<QByteArray(const QString&, const QString&)>& make) {
   QString filter;
-  const QString path = dialogs.SaveFileName(parent, caption, QDir(LastFolder()).filePath(default_name),
-                                            filters, &filter);
+  const QString path = dialogs.SaveFileName(
+      parent, caption, QDir(LastFolder()).filePath(default_name), filters, &filter);
   if (path.isEmpty()) return {};
   RememberFolderOf(path);
   const QString reason = SaveFileAtomically(path, make(path, filter));

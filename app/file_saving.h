@@ -1,8 +1,8 @@
 #pragma once
 // Files the window writes: always whole or not at all. The bytes go to a
 // temporary file beside the target, which is renamed over it only once
-// everything is written and flushed (QSaveFile), so a failed write leaves any
-// old file as it was.
+// everything is written and flushed (QSaveFile), so a failed write (a full
+// disk, a folder that is a file) leaves any old file as it was.
 //
 //   SaveFileAtomically("/tmp/a.inp", bytes)          -> ""  (saved)
 //   SaveFileAtomically("/etc/passwd/a.inp", bytes)   -> "Not a directory" or the like
@@ -32,10 +32,10 @@ void RememberFolderOf(const QString& path);
 // Returns the path written, or "" when cancelled or failed.
 //   SaveThroughDialog(dialogs, w, "保存输出 Save Listing As", "pipe.inp",
 //                     "ABAQUS input (*.inp)", make)
-QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
-                          const QString& default_name, const QString& filters,
-                          const std::function<QByteArray(const QString& path,
-                                                         const QString& filter)>& make);
+QString SaveThroughDialog(
+    Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& default_name,
+    const QString& filters,
+    const std::function<QByteArray(const QString& path, const QString& filter)>& make);
 
 // The error box text of a failed save:
 //   "无法保存文件 The file could not be saved:\n/x/a.inp\nNo space left on device"

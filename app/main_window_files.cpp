@@ -87,33 +87,33 @@ QMenu* MainWindow::ToolsMenu() {
 void MainWindow::SaveListing() {
   SectionPage* page = active_page();
   page->Build();
-  SaveThroughDialog(dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
-                    Q(page->spec().cli_name) + QStringLiteral(".inp"),
-                    QStringLiteral("ABAQUS input (*.inp);;All files (*)"),
-                    [page](const QString&, const QString&) { return page->ListingText().toUtf8(); });
+  SaveThroughDialog(
+      dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
+      Q(page->spec().cli_name) + QStringLiteral(".inp"),
+      QStringLiteral("ABAQUS input (*.inp);;All files (*)"),
+      [page](const QString&, const QString&) { return page->ListingText().toUtf8(); });
 }
 
 void MainWindow::ExportCheckFigure() {
   SectionPage* page = active_page();
   page->Build();
-  const CheckFigureView* view = page->figure_view();
-  SaveThroughDialog(
-      dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
-      Q(page->spec().cli_name) + QStringLiteral(".svg"),
-      QStringLiteral("SVG image (*.svg);;PNG image (*.png)"),
-      [view](const QString& path, const QString& filter) {
-        if (Wants(path, filter, QStringLiteral("png"))) {
-          // The paint box's own pixels.
-          QByteArray bytes;
-          QBuffer buffer(&bytes);
-          buffer.open(QIODevice::WriteOnly);
-          view->grab().save(&buffer, "PNG");
-          return bytes;
-        }
-        const QColor face = view->palette().color(QPalette::Window);
-        return QByteArray::fromStdString(
-            FigureSvg(view->steps(), view->width(), view->height(), face.rgb() & 0xFFFFFF));
-      });
+  CheckFigureView* view = page->figure_view();
+  SaveThroughDialog(dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
+                    Q(page->spec().cli_name) + QStringLiteral(".svg"),
+                    QStringLiteral("SVG image (*.svg);;PNG image (*.png)"),
+                    [view](const QString& path, const QString& filter) {
+                      if (Wants(path, filter, QStringLiteral("png"))) {
+                        // The paint box's own pixels.
+                        QByteArray bytes;
+                        QBuffer buffer(&bytes);
+                        buffer.open(QIODevice::WriteOnly);
+                        view->grab().save(&buffer, "PNG");
+                        return bytes;
+                      }
+                      const QColor face = view->palette().color(QPalette::Window);
+                      return QByteArray::fromStdString(FigureSvg(
+                          view->steps(), view->width(), view->height(), face.rgb() & 0xFFFFFF));
+                    });
 }
 
 void MainWindow::ExportFibers() {

@@ -128,8 +128,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
   const CompositePrint print = RunCompositePrint(composite, sink, options);
 
   bool written = std::fflush(out) == 0 && !sink.failed();
-  if (svg_path &&
-      !WriteWhole(*svg_path, CompositeFigureSvg(print, kFigureSize, kFigureSize))) {
+  if (svg_path && !WriteWhole(*svg_path, CompositeFigureSvg(print, kFigureSize, kFigureSize))) {
     written = false;
   }
   if (!written) {

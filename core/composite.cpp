@@ -133,7 +133,8 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
       out.failed_part = i;
       return out;
     }
-    if (printed.fibers > 0) start = static_cast<std::int32_t>(static_cast<std::uint32_t>(printed.last) + 1u);
+    if (printed.fibers > 0)
+      start = static_cast<std::int32_t>(static_cast<std::uint32_t>(printed.last) + 1u);
   }
   return out;
 }

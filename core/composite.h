@@ -57,13 +57,13 @@ std::string PartText(const CompositePart& part, std::string_view field);
 
 // What one part of a Print wrote.
 struct PrintedPart {
-  std::int32_t start = 0;      // the number it was given
-  std::int64_t fibers = 0;     // fibers it wrote
-  std::int32_t first = 0;      // its first and last numbers (meaningful when fibers > 0)
+  std::int32_t start = 0;   // the number it was given
+  std::int64_t fibers = 0;  // fibers it wrote
+  std::int32_t first = 0;   // its first and last numbers (meaningful when fibers > 0)
   std::int32_t last = 0;
-  std::string material;        // as written in its first keyword line
+  std::string material;             // as written in its first keyword line
   std::vector<ListedFiber> listed;  // its fibers read back (only when asked for)
-  double c1 = 0, c2 = 0;       // its base point (only when asked for, and readable)
+  double c1 = 0, c2 = 0;            // its base point (only when asked for, and readable)
 };
 
 struct CompositeWarning {

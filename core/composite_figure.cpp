@@ -63,7 +63,8 @@ CompositeFigureScale FitCompositeFigure(const CompositePrint& print, int width, 
       hi2 = std::max(hi2, c2 + r);
     };
     take(part.c1, part.c2, 0);
-    for (const ListedFiber& fiber : part.listed) take(fiber.coord1, fiber.coord2, DiscRadius(fiber.area));
+    for (const ListedFiber& fiber : part.listed)
+      take(fiber.coord1, fiber.coord2, DiscRadius(fiber.area));
   }
   const double span1 = std::max(hi1 - lo1, 1e-300);
   const double span2 = std::max(hi2 - lo2, 1e-300);
@@ -93,8 +94,8 @@ std::string CompositeFigureSvg(const CompositePrint& print, int width, int heigh
   svg += "<g stroke=\"#000000\" stroke-width=\"1\">\n";
   svg += "<line x1=\"4\" y1=\"" + Num(oy) + "\" x2=\"" + std::to_string(width - 4) + "\" y2=\"" +
          Num(oy) + "\"/>\n";
-  svg += "<line x1=\"" + Num(ox) + "\" y1=\"" + std::to_string(height - 4) + "\" x2=\"" +
-         Num(ox) + "\" y2=\"4\"/>\n";
+  svg += "<line x1=\"" + Num(ox) + "\" y1=\"" + std::to_string(height - 4) + "\" x2=\"" + Num(ox) +
+         "\" y2=\"4\"/>\n";
   svg += "</g>\n<g fill=\"#000000\">\n";
   svg += "<path d=\"M" + std::to_string(width - 4) + "," + Num(oy) + " l-8,-3 l0,6 z\"/>\n";
   svg += "<path d=\"M" + Num(ox) + ",4 l-3,8 l6,0 z\"/>\n";
@@ -139,13 +140,13 @@ std::string CompositeFigureSvg(const CompositePrint& print, int width, int heigh
     }
     const double px = length * fit.scale;
     const double y = height - 10;
-    svg += "<g stroke=\"#000000\" stroke-width=\"1\">\n<line x1=\"8\" y1=\"" + Num(y) +
-           "\" x2=\"" + Num(8 + px) + "\" y2=\"" + Num(y) + "\"/>\n";
+    svg += "<g stroke=\"#000000\" stroke-width=\"1\">\n<line x1=\"8\" y1=\"" + Num(y) + "\" x2=\"" +
+           Num(8 + px) + "\" y2=\"" + Num(y) + "\"/>\n";
     svg += "<line x1=\"8\" y1=\"" + Num(y - 3) + "\" x2=\"8\" y2=\"" + Num(y + 3) + "\"/>\n";
     svg += "<line x1=\"" + Num(8 + px) + "\" y1=\"" + Num(y - 3) + "\" x2=\"" + Num(8 + px) +
            "\" y2=\"" + Num(y + 3) + "\"/>\n</g>\n";
-    svg += "<text x=\"" + Num(12 + px) + "\" y=\"" + Num(y + 4) + "\">" +
-           GeneralText(length, 15) + "</text>\n";
+    svg += "<text x=\"" + Num(12 + px) + "\" y=\"" + Num(y + 4) + "\">" + GeneralText(length, 15) +
+           "</text>\n";
   }
   svg += "</svg>\n";
   return svg;

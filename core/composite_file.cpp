@@ -36,12 +36,21 @@ std::vector<std::string> Words(std::string_view line, int number) {
         }
         const char escaped = line[i++];
         switch (escaped) {
-          case 'n': word += '\n'; break;
-          case 'r': word += '\r'; break;
-          case 't': word += '\t'; break;
+          case 'n':
+            word += '\n';
+            break;
+          case 'r':
+            word += '\r';
+            break;
+          case 't':
+            word += '\t';
+            break;
           case '"':
-          case '\\': word += escaped; break;
-          default: Refuse(number, std::string("unknown escape '\\") + escaped + "' in quotes");
+          case '\\':
+            word += escaped;
+            break;
+          default:
+            Refuse(number, std::string("unknown escape '\\") + escaped + "' in quotes");
         }
       }
       if (!closed) Refuse(number, "a quote is not closed");
@@ -100,12 +109,23 @@ std::string CompositeFileWord(std::string_view text) {
   std::string word = "\"";
   for (const char c : text) {
     switch (c) {
-      case '"': word += "\\\""; break;
-      case '\\': word += "\\\\"; break;
-      case '\n': word += "\\n"; break;
-      case '\r': word += "\\r"; break;
-      case '\t': word += "\\t"; break;
-      default: word += c;
+      case '"':
+        word += "\\\"";
+        break;
+      case '\\':
+        word += "\\\\";
+        break;
+      case '\n':
+        word += "\\n";
+        break;
+      case '\r':
+        word += "\\r";
+        break;
+      case '\t':
+        word += "\\t";
+        break;
+      default:
+        word += c;
     }
   }
   return word + "\"";

@@ -47,8 +47,8 @@ std::optional<ListedFiber> ReadListedFiber(std::string_view lines) {
   const std::size_t c3 = data.rfind(',');
   const std::size_t c2 = c3 == std::string_view::npos || c3 == 0 ? c3 : data.rfind(',', c3 - 1);
   const std::size_t c1 = c2 == std::string_view::npos || c2 == 0 ? c2 : data.rfind(',', c2 - 1);
-  if (c1 == std::string_view::npos || c2 == std::string_view::npos || c3 == std::string_view::npos ||
-      c1 == c2 || c2 == c3) {
+  if (c1 == std::string_view::npos || c2 == std::string_view::npos ||
+      c3 == std::string_view::npos || c1 == c2 || c2 == c3) {
     return std::nullopt;
   }
   ListedFiber fiber;

@@ -117,11 +117,13 @@ TEST_F(CompositeCliTest, UsageErrorsNameTheLine) {
   } const cases[] = {
       {{}, "pipe\n\ntube D=1\n", "kestrova-cli: FILE: line 3: unknown page 'tube'"},
       {{}, "# c\npipe X=1\n", "kestrova-cli: FILE: line 2: page 'pipe' has no field 'X'"},
-      {{"--ops", "x.txt"}, "pipe\n",
+      {{"--ops", "x.txt"},
+       "pipe\n",
        "kestrova-cli: --ops is not offered for composites: the pages' pixel figures do not "
        "combine; use --svg"},
       {{"--frobnicate"}, "pipe\n", "kestrova-cli: unknown option '--frobnicate'"},
-      {{"--decimal-separator", "5"}, "pipe\n",
+      {{"--decimal-separator", "5"},
+       "pipe\n",
        "kestrova-cli: the decimal separator must be one character other than a digit, sign, "
        "space or exponent letter"},
   };

@@ -25,7 +25,7 @@ struct CompositeRun {
 };
 
 CompositeRun RunFile(const std::string& file, const std::string& start = "1",
-                 CompositePrintOptions options = {}) {
+                     CompositePrintOptions options = {}) {
   Composite composite = ReadCompositeFile(file, Pages());
   composite.start = start;
   StringListingSink sink;
@@ -56,9 +56,12 @@ TEST(Composite, BoxWithACircleOfBarsInsideIsBothListingsWithOneHeader) {
   ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
 
   const PagePrint box_page = PrintPage("box", {{"a", "300"}, {"b", "300"}, {"t", "20"}});
-  const PagePrint bar_page = PrintPage(
-      "circle", {{"D", "200"}, {"A", "314.2"}, {"n", "8"}, {"element", "bars"},
-                 {"material", "iSteel02"}, {"start", "41"}});
+  const PagePrint bar_page = PrintPage("circle", {{"D", "200"},
+                                                  {"A", "314.2"},
+                                                  {"n", "8"},
+                                                  {"element", "bars"},
+                                                  {"material", "iSteel02"},
+                                                  {"start", "41"}});
   EXPECT_EQ(run.text, box_page.text + Fibers(bar_page));
 
   // The header once; numbers continuous; names unique.
@@ -103,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, OnePartComposite, ::testing::ValuesIn(Pages()),
 TEST(Composite, NumbersWrapAsFiberNumbersDo) {
   const CompositeRun run = RunFile("point\npipe n=3\npoint\n", "2147483646");
   ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
-  EXPECT_EQ(Names(run.text), (std::vector<std::string>{"rebar-2147483646", "rebar-2147483647",
-                                                       "rebar--2147483648", "rebar--2147483647",
-                                                       "rebar--2147483646"}));
+  EXPECT_EQ(Names(run.text),
+            (std::vector<std::string>{"rebar-2147483646", "rebar-2147483647", "rebar--2147483648",
+                                      "rebar--2147483647", "rebar--2147483646"}));
 }
 
 TEST(Composite, APartWithoutFibersPassesItsStartOn) {
