@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "cli/composite_command.h"
+#include "core/check_report.h"
+#include "core/fiber_csv.h"
 #include "core/figure_svg.h"
 #include "core/print.h"
+#include "core/section_check.h"
+#include "core/section_json.h"
 #include "kestrova_version.h"
 #include "sections/page_table.h"
 
@@ -18,7 +22,9 @@ namespace {
 constexpr const char* kUsageLine =
     "usage: kestrova-cli PAGE [NAME=TEXT ...] [--ops FILE] [--svg FILE] "
     "[--decimal-separator C]\n"
-    "       kestrova-cli composite FILE [start=N] [--svg FILE] [--decimal-separator C]\n"
+    "                    [--check] [--json FILE] [--csv FILE]\n"
+    "       kestrova-cli composite FILE [start=N] [--svg FILE] [--json FILE] [--csv FILE]\n"
+    "                    [--check] [--decimal-separator C]\n"
     "       kestrova-cli --help | --version\n";
 
 // Streams the listing to a FILE; nothing is written before the first line, so
@@ -70,6 +76,16 @@ int UsageError(std::FILE* err, const std::string& problem) {
   return kExitUsage;
 }
 
+// A file the check writes while the Print runs; a failed write is remembered.
+struct StreamedFile {
+  std::FILE* file = nullptr;
+  bool failed = false;
+  void Write(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) failed = true;
+  }
+  bool Close() { return std::fclose(file) == 0 && !failed; }
+};
+
 bool WriteFile(const std::string& path, const std::string& content) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
@@ -92,6 +108,15 @@ std::string CliHelpText() {
       "  --svg FILE               write the check figure as an SVG image\n"
       "  --decimal-separator C    decimal separator of real fields (default: the\n"
       "                           locale's, '.' in the C locale)\n"
+      "  --check                  after the Print, write the section check to stderr:\n"
+      "                           the fibers' A, c1, c2, I11, I22, I12 (from the\n"
+      "                           listing's texts), the exact shape's, the error in %,\n"
+      "                           then one 'warning: ' line per warning\n"
+      "  --json FILE              write the fields, the fibers' texts, the outcome, the\n"
+      "                           properties and the warnings as one JSON object\n"
+      "  --csv FILE               write one row per fiber: number,name,area,coord1,\n"
+      "                           coord2,element,material (the listing's texts,\n"
+      "                           RFC 4180 quoting, LF line ends)\n"
       "\n"
       "Exit status: 0 printed; 1 error box (its text on stderr); 2 input error\n"
       "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed.\n";
@@ -118,7 +143,8 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
            std::FILE* out, std::FILE* err) {
   const PageSpec* page = nullptr;
   std::map<std::string, std::string> given;
-  std::optional<std::string> ops_path, svg_path;
+  std::optional<std::string> ops_path, svg_path, json_path, csv_path;
+  bool check_wanted = false;
   std::string separator = default_separator.empty() ? "." : default_separator;
   if (!args.empty() && args[0] == "composite") {
     return RunCompositeCli({args.begin() + 1, args.end()}, separator, out, err);
@@ -135,13 +161,22 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
       std::fprintf(out, "kestrova-cli %s\n", KESTROVA_VERSION);
       return kExitPrinted;
     }
-    if (arg == "--ops" || arg == "--svg" || arg == "--decimal-separator") {
+    if (arg == "--check") {
+      check_wanted = true;
+      continue;
+    }
+    if (arg == "--ops" || arg == "--svg" || arg == "--json" || arg == "--csv" ||
+        arg == "--decimal-separator") {
       if (i + 1 >= args.size()) return UsageError(err, "option " + arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--ops") {
         ops_path = value;
       } else if (arg == "--svg") {
         svg_path = value;
+      } else if (arg == "--json") {
+        json_path = value;
+      } else if (arg == "--csv") {
+        csv_path = value;
       } else {
         if (!UsableSeparator(value)) {
           return UsageError(err,
@@ -172,7 +207,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   if (page == nullptr) return UsageError(err, "no PAGE given");
 
   // Open the figure files before printing, so that a bad path costs nothing.
-  for (const auto* path : {&ops_path, &svg_path}) {
+  for (const auto* path : {&ops_path, &svg_path, &json_path, &csv_path}) {
     if (*path && !WriteFile(**path, "")) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
@@ -185,9 +220,46 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   CheckFigure figure(page->figure_width, page->figure_height, ops_path || svg_path);
   PrintOptions options;
   options.decimal_separator = separator;
+
+  // The check's observers exist only when asked for; the files stream as the
+  // listing is written.
+  FiberObservers observers;
+  FiberCheck fiber_check;
+  StreamedFile json_file, csv_file;
+  std::optional<SectionJsonWriter> json;
+  std::optional<FiberCsvWriter> csv;
+  if (check_wanted || json_path) observers.Add(fiber_check);
+  for (auto [path, file] : {std::pair{&json_path, &json_file}, std::pair{&csv_path, &csv_file}}) {
+    if (*path && (file->file = std::fopen((*path)->c_str(), "wb")) == nullptr) {
+      std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
+                   std::strerror(errno));
+      return kExitCannotCreate;
+    }
+  }
+  if (json_path) {
+    json.emplace([&json_file](std::string_view text) { json_file.Write(text); });
+    json->Begin(*page, texts);
+    observers.Add(*json);
+  }
+  if (csv_path) {
+    csv.emplace([&csv_file](std::string_view text) { csv_file.Write(text); });
+    observers.Add(*csv);
+  }
+  if (!observers.empty()) options.observer = &observers;
+
   const PrintResult result = RunPrint(*page, texts, sink, figure, options);
 
   bool written = std::fflush(out) == 0 && !sink.failed();
+  std::optional<SectionCheck> check;
+  if (check_wanted || json_path) check = CheckSection(*page, texts, separator, result, fiber_check);
+  if (json) {
+    json->End(result, *check);
+    if (!json_file.Close()) written = false;
+  }
+  if (csv) {
+    csv->Finish();
+    if (!csv_file.Close()) written = false;
+  }
   if (ops_path && !WriteFile(*ops_path, FigureOpsText(figure.steps()))) written = false;
   if (svg_path &&
       !WriteFile(*svg_path, FigureSvg(figure.steps(), figure.width(), figure.height()))) {
@@ -198,15 +270,20 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
     return kExitWriteFailed;
   }
 
+  if (result.end == PrintEnd::kInputError || result.end == PrintEnd::kErrorBox) {
+    std::fprintf(err, "%s\n", result.message.c_str());
+  }
+  if (check_wanted) {
+    const std::string report = CheckReportText(*check);
+    std::fwrite(report.data(), 1, report.size(), err);
+  }
   switch (result.end) {
     case PrintEnd::kCompleted:
     case PrintEnd::kCancelled:
       return kExitPrinted;
     case PrintEnd::kInputError:
-      std::fprintf(err, "%s\n", result.message.c_str());
       return kExitInputError;
     case PrintEnd::kErrorBox:
-      std::fprintf(err, "%s\n", result.message.c_str());
       return kExitErrorBox;
   }
   return kExitPrinted;

@@ -2,8 +2,10 @@
 // kestrova-cli: one Print of one page from a shell.
 //
 //   kestrova-cli PAGE [NAME=TEXT ...] [--ops FILE] [--svg FILE] [--decimal-separator C]
+//                [--check] [--json FILE] [--csv FILE]
 //
 // stdout gets the listing byte for byte as the page's text box would hold it.
+// --check adds the section check to stderr; --json and --csv write it to files.
 // Exit 0: printed; 1: error box (its text on stderr); 2: input error dialog;
 // 64: usage error; 73: an output file cannot be created; 74: writing failed.
 

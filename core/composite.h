@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "core/listing.h"
 #include "core/page_spec.h"
 #include "core/print.h"
+#include "core/section_check.h"
 
 namespace kestrova {
 
@@ -66,24 +68,32 @@ struct PrintedPart {
   double c1 = 0, c2 = 0;            // its base point (only when asked for, and readable)
 };
 
-struct CompositeWarning {
-  std::string code;
-  std::string message;
-};
+using CompositeWarning = CheckWarning;
 
 struct CompositePrint {
   PrintResult result;  // as one page's; the message names the part
   // Index of the part that ended the Print early; parts.size() when none did.
   std::size_t failed_part = 0;
   std::vector<PrintedPart> parts;  // the parts that ran, the failed one included
+  // start-ignored, then (with the check) parts-overlap.
   std::vector<CompositeWarning> warnings;
+  // The section check of all parts together (when asked for): the fibers as
+  // written, the exact shapes summed with parallel-axis terms (none when a
+  // part has none), each part's warnings named by the part, then those of
+  // the fibers as one listing (numbers-wrap across parts).
+  std::optional<SectionCheck> check;
 };
 
 struct CompositePrintOptions {
   PrintOptions print;  // decimal separator, fiber limit (of the whole), progress
-  // Keep every fiber read back and each part's base point: for the figure and
-  // the check. Costs a copy of every fiber's texts.
+  // Keep every fiber read back and each part's base point: for the figure.
+  // Costs a copy of every fiber's texts.
   bool keep_fibers = false;
+  // Make CompositePrint::check. O(1) per fiber.
+  bool check = false;
+  // Told about every fiber of every part (JSON and CSV writers); options.print's
+  // own observer is not used.
+  FiberObserver* observer = nullptr;
 };
 
 // The start number of a composite when no part says otherwise.

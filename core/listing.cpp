@@ -32,18 +32,34 @@ void FiberListing::AppendFiberLines(const Fiber& fiber, std::string_view element
   line_.clear();
   line_ += "*rebar,element=beam,material=";
   line_ += material_name;
-  line_ += ",name=rebar-";
+  line_ += ",name=";
+  const std::size_t name_at = line_.size();
+  line_ += "rebar-";
+  const std::size_t number_at = line_.size();
   AppendFiberNumberText(line_, fiber.number);
+  const std::size_t number_end = line_.size();
   line_ += "\r\n";
   line_ += element_name;
   line_ += ',';
   line_ += area_text_;
   line_ += ',';
+  const std::size_t coordinate1_at = line_.size();
   AppendSixDecimalText(line_, fiber.coordinate1);
+  const std::size_t coordinate1_end = line_.size();
   line_ += ',';
   AppendSixDecimalText(line_, fiber.coordinate2);
+  const std::size_t coordinate2_end = line_.size();
   line_ += "\r\n";
   sink_.Write(line_);
+  if (observer_ != nullptr) {
+    const std::string_view line(line_);
+    observer_->OnFiber(
+        fiber, FiberTexts{line.substr(number_at, number_end - number_at),
+                          line.substr(name_at, number_end - name_at), area_text_,
+                          line.substr(coordinate1_at, coordinate1_end - coordinate1_at),
+                          line.substr(coordinate1_end + 1, coordinate2_end - coordinate1_end - 1),
+                          element_name, material_name});
+  }
   ++fibers_written_;
   if (progress_every_ > 0 && fibers_written_ % progress_every_ == 0 && progress_) {
     progress_(fibers_written_);

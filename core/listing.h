@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrova {
 
@@ -42,6 +43,36 @@ class StringListingSink : public ListingSink {
 
  private:
   std::string text_;
+};
+
+// The texts of one fiber's two lines, as written: what the solver reads.
+//   number "001", name "rebar-001", area "298.451302",
+//   coordinate1 "93.830392", coordinate2 "14.861274",
+//   element "_PickedSet2", material "iSteel01"
+// The views last only for the call that receives them.
+struct FiberTexts {
+  std::string_view number, name, area, coordinate1, coordinate2, element, material;
+};
+
+// Told about every fiber a listing writes, after its lines went to the sink.
+// A listing without an observer formats nothing extra.
+class FiberObserver {
+ public:
+  virtual ~FiberObserver() = default;
+  virtual void OnFiber(const Fiber& fiber, const FiberTexts& texts) = 0;
+};
+
+// Passes each fiber on to several observers, in the order added.
+class FiberObservers : public FiberObserver {
+ public:
+  void Add(FiberObserver& observer) { observers_.push_back(&observer); }
+  bool empty() const { return observers_.empty(); }
+  void OnFiber(const Fiber& fiber, const FiberTexts& texts) override {
+    for (FiberObserver* observer : observers_) observer->OnFiber(fiber, texts);
+  }
+
+ private:
+  std::vector<FiberObserver*> observers_;
 };
 
 class FiberListing {
@@ -73,6 +104,9 @@ class FiberListing {
     progress_ = std::move(progress);
   }
 
+  // nullptr: nobody is told (the default).
+  void SetObserver(FiberObserver* observer) { observer_ = observer; }
+
   std::int64_t fibers_written() const { return fibers_written_; }
 
  private:
@@ -86,6 +120,7 @@ class FiberListing {
   std::int64_t fibers_written_ = 0;
   std::int64_t progress_every_ = 0;
   std::function<void(std::int64_t)> progress_;
+  FiberObserver* observer_ = nullptr;
 };
 
 inline constexpr const char* kListingHeader = "*Transverse Shear\r\n1e+10,1e+10\r\n";

@@ -13,6 +13,7 @@ namespace kestrova {
 class PageInput;
 class FiberListing;
 class CheckFigure;
+struct ShapeCheck;
 
 enum class FieldKind { kReal, kInteger, kElementName, kMaterialName };
 
@@ -32,6 +33,10 @@ struct FieldSpec {
 // listing has been cleared and the figure blanked before it is called.
 using Generator = void (*)(const PageInput& in, FiberListing& listing, CheckFigure& figure);
 
+// The exact shape the fields describe and the page's own warnings (see
+// core/section_check.h); it reads the fields again after a completed Print.
+using ShapeChecker = ShapeCheck (*)(const PageInput& in);
+
 struct PageSpec {
   int number;                  // 1 to 7, the tab's position
   std::string_view cli_name;   // "pipe"
@@ -44,6 +49,7 @@ struct PageSpec {
   int figure_width, figure_height;
   std::span<const FieldSpec> fields;  // in reading order
   Generator generator;
+  ShapeChecker shape_check = nullptr;  // nullptr: no exact shape is known
 };
 
 // nullptr when the page has no field of that name ("D", "c1", "material").

@@ -9,6 +9,7 @@ PrintResult RunPrint(const PageSpec& page, const FieldTexts& texts, ListingSink&
   FiberListing listing(sink);
   listing.SetFiberLimit(options.fiber_limit, options.fibers_before);
   listing.SetProgress(options.progress_every, options.progress);
+  listing.SetObserver(options.observer);
   listing.ClearListing();
   figure.BlankCheckFigure();
   const PageInput input(page, texts, options.decimal_separator);

@@ -39,6 +39,8 @@ struct PrintOptions {
   std::int64_t fibers_before = 0;
   std::int64_t progress_every = 0;
   std::function<void(std::int64_t fibers_written)> progress;
+  // Told about every fiber written (see FiberObserver); nullptr: nobody.
+  FiberObserver* observer = nullptr;
 };
 
 PrintResult RunPrint(const PageSpec& page, const FieldTexts& texts, ListingSink& sink,

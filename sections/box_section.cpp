@@ -12,6 +12,7 @@
 #include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 
@@ -117,6 +118,46 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
         Round(((Real(cy) + Real(100) * sy) - 15) - Real(i) * (Real(200) * sy - 30) / n2);
     mark(left, y, PixelOffset(left, 15), y);
   }
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// The outer a x b rectangle less the inner (a - 2t) x (b - 2t), about the base point.
+ShapeCheck BoxShapeCheck(const PageInput& in) {
+  const double a = in.Real("a");
+  const double b = in.Real("b");
+  const double t = in.Real("t");
+  const std::int32_t n1 = in.Integer("n1");
+  const std::int32_t n2 = in.Integer("n2");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  ShapeCheck check;
+  if (n1 < 1) {
+    Warn(check, "no-fibers",
+         "n1 = " + std::to_string(n1) + " leaves the top and bottom walls without fibers");
+  }
+  if (n2 < 1) {
+    Warn(check, "no-fibers",
+         "n2 = " + std::to_string(n2) + " leaves the side walls without fibers");
+  }
+  if (a <= 0 || b <= 0 || t <= 0) {
+    Warn(check, "no-shape",
+         "a = " + Num(a) + ", b = " + Num(b) + ", t = " + Num(t) +
+             ": a box needs a positive length, width and wall");
+    return check;
+  }
+  if (2 * t >= a || 2 * t >= b) {
+    Warn(check, "walls-overlap",
+         "2t = " + Num(2 * t) + " >= " + (2 * t >= a ? "a = " + Num(a) : "b = " + Num(b)) +
+             (2 * t > a || 2 * t > b ? ": the walls overlap" : ": the walls meet, no hollow"));
+    if (2 * t > a || 2 * t > b) return check;
+  }
+  const SectionProperties outer = RectangleAt(a, b, common.c1, common.c2);
+  const SectionProperties inner = RectangleAt(a - 2 * t, b - 2 * t, common.c1, common.c2);
+  check.exact = SectionProperties{
+      outer.A - inner.A, common.c1, common.c2, outer.I11 - inner.I11, outer.I22 - inner.I22, 0};
+  return check;
 }
 
 }  // namespace kestrova

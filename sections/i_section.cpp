@@ -11,6 +11,7 @@
 #include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 namespace {
@@ -130,6 +131,61 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
     const Pixel y = Round(web_top + Real(i * 200) * sH / n3);
     mark(web_left, y, web_right, y);
   }
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// Three rectangles: the top flange b1 x t1 above the web, the bottom flange
+// b2 x t2 below it, the web t3 x h centred on the base point.
+ShapeCheck ISectionShapeCheck(const PageInput& in) {
+  const double b1 = in.Real("b1");
+  const double t1 = in.Real("t1");
+  const double b2 = in.Real("b2");
+  const double t2 = in.Real("t2");
+  const double h = in.Real("h");
+  const double t3 = in.Real("t3");
+  const std::int32_t n[3] = {in.Integer("n1"), in.Integer("n2"), in.Integer("n3")};
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  ShapeCheck check;
+  const char* parts[3] = {"the top flange", "the bottom flange", "the web"};
+  for (int i = 0; i < 3; ++i) {
+    if (n[i] < 1) {
+      Warn(check, "no-fibers",
+           "n" + std::to_string(i + 1) + " = " + std::to_string(n[i]) + " leaves " + parts[i] +
+               " without fibers");
+    }
+  }
+  if (h < 0) {
+    Warn(check, "flanges-cross", "h = " + Num(h) + ": the flanges cross each other");
+    return check;
+  }
+  if (b1 < 0 || t1 < 0 || b2 < 0 || t2 < 0 || t3 < 0) {
+    Warn(check, "no-shape", "a negative width or thickness describes no I-section");
+    return check;
+  }
+  if (t3 > b1 || t3 > b2) {
+    Warn(check, "web-wider",
+         "t3 = " + Num(t3) + " is wider than " + (t3 > b1 ? "b1 = " + Num(b1) : "b2 = " + Num(b2)) +
+             ": the web stands out past the flange");
+  }
+  SectionProperties shape =
+      Combined(RectangleAt(b1, t1, common.c1, common.c2 + (h + t1) / 2),
+               Combined(RectangleAt(b2, t2, common.c1, common.c2 - (h + t2) / 2),
+                        RectangleAt(t3, h, common.c1, common.c2)));
+  if (shape.A <= 0) return check;
+  // Centred parts: the axis-2 position is the base point's exactly.
+  shape.c1 = common.c1;
+  const double offset = shape.c2 - common.c2;
+  if (std::fabs(offset) > 1e-9 * (h + t1 + t2)) {
+    Warn(check, "centroid-offset",
+         "unequal flanges put the centroid " + Num(std::fabs(offset)) +
+             (offset > 0 ? " above" : " below") +
+             " the base point along axis 2 (c2 = " + Num(shape.c2) + ")");
+  }
+  check.exact = shape;
+  return check;
 }
 
 }  // namespace kestrova

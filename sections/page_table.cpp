@@ -90,20 +90,23 @@ constexpr FieldSpec kPointFields[] = {
 
 constexpr PageSpec kPages[] = {
     {1, "pipe", "管状截面 Pipe-Section", "TabSheet1", "Memo1", "PaintBox1", "Image1", "Button1",
-     "Button2", "Button3", "Button4", 220, 250, kPipeFields, PipeSectionGenerator},
+     "Button2", "Button3", "Button4", 220, 250, kPipeFields, PipeSectionGenerator, PipeShapeCheck},
     {2, "box", "箱型截面 Box-Section", "TabSheet2", "Memo2", "PaintBox2", "Image2", "Button5",
-     "Button6", "Button7", "Button8", 220, 250, kBoxFields, BoxSectionGenerator},
+     "Button6", "Button7", "Button8", 220, 250, kBoxFields, BoxSectionGenerator, BoxShapeCheck},
     {3, "i-section", "工字型 工- Section", "TabSheet3", "Memo3", "PaintBox3", "Image3", "Button9",
-     "Button10", "Button11", "Button12", 220, 267, kISectionFields, ISectionGenerator},
+     "Button10", "Button11", "Button12", 220, 267, kISectionFields, ISectionGenerator,
+     ISectionShapeCheck},
     {4, "plate", "板 Plate", "TabSheet4", "Memo4", "PaintBox4", "Image4", "Button13", "Button14",
-     "Button15", "Button16", 220, 250, kPlateFields, PlateGenerator},
+     "Button15", "Button16", 220, 250, kPlateFields, PlateGenerator, PlateShapeCheck},
     {5, "circle", "钢筋圈 Reinforce Circle", "TabSheet5", "Memo5", "PaintBox5", "Image5",
      "Button17", "Button18", "Button19", "Button20", 220, 250, kCircleFields,
-     ReinforceCircleGenerator},
+     ReinforceCircleGenerator, ReinforceCircleShapeCheck},
     {6, "row", "钢筋排 Reinforce Row", "TabSheet6", "Memo6", "PaintBox6", "Image6", "Button21",
-     "Button22", "Button23", "Button24", 220, 250, kRowFields, ReinforceRowGenerator},
+     "Button22", "Button23", "Button24", 220, 250, kRowFields, ReinforceRowGenerator,
+     ReinforceRowShapeCheck},
     {7, "point", "钢筋点 Reinforce Point", "TabSheet7", "Memo7", "PaintBox7", "Image7", "Button25",
-     "Button26", "Button27", "Button28", 220, 250, kPointFields, ReinforcePointGenerator},
+     "Button26", "Button27", "Button28", 220, 250, kPointFields, ReinforcePointGenerator,
+     ReinforcePointShapeCheck},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 
@@ -49,6 +50,51 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
     figure.MoveTo(Round(Real(cx) + Real(100) * cos_phi), Round(Real(cy) - Real(100) * sin_phi));
     figure.LineTo(Round(Real(cx) + Real(90) * cos_phi), Round(Real(cy) - Real(90) * sin_phi));
   }
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// The annulus D, D - 2t about the base point. With m = D - t the mid-wall
+// diameter, A = pi m t and I = pi m t (m^2 + t^2) / 8, while n >= 3 fibers on
+// the mid-wall circle give pi m t m^2 / 8: short by t^2 / (m^2 + t^2) for
+// any n.
+ShapeCheck PipeShapeCheck(const PageInput& in) {
+  const double D = in.Real("D");
+  const double t = in.Real("t");
+  const std::int32_t n = in.Integer("n");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  ShapeCheck check;
+  if (n < 1) {
+    Warn(check, "no-fibers", "n = " + std::to_string(n) + " leaves the pipe without fibers");
+  } else if (n <= 2) {
+    Warn(check, "too-few-fibers",
+         n == 1
+             ? "n = 1: the one fiber puts the centroid " + Num((D - t) / 2) + " off the base point"
+             : "n = 2: both fibers lie on axis 2, so I22 of the fibers is 0");
+  }
+  if (t <= 0 || D <= 0) {
+    Warn(check, "no-shape",
+         "D = " + Num(D) + ", t = " + Num(t) + ": a pipe needs a positive diameter and wall");
+    return check;
+  }
+  if (2 * t >= D) {
+    Warn(check, "no-bore",
+         "2t = " + Num(2 * t) + " >= D = " + Num(D) +
+             (2 * t == D ? ": a solid bar, no bore" : ": the inner diameter is negative"));
+    if (2 * t > D) return check;
+  }
+  const double m = D - t;
+  const double I = std::numbers::pi * m * t * (m * m + t * t) / 8;
+  check.exact = SectionProperties{std::numbers::pi * m * t, common.c1, common.c2, I, I, 0};
+  const double short_by = t * t / (m * m + t * t);
+  if (short_by > 0.01) {
+    Warn(check, "thick-wall",
+         "t/D = " + Num(t / D) + ": fibers on the mid-wall circle understate I by " +
+             MessagePercent(short_by).substr(1) + " whatever n is");
+  }
+  return check;
 }
 
 }  // namespace kestrova

@@ -7,6 +7,7 @@
 #include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 
@@ -56,6 +57,44 @@ void PlateGenerator(const PageInput& in, FiberListing& listing, CheckFigure& fig
     figure.LineTo(Round(Real(cx) + k * cos_t - Real(15) * sin_t),
                   Round(Real(cy) - k * sin_t - Real(15) * cos_t));
   }
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// The a x t rectangle turned by theta: with Iu = t a^3/12 along the width and
+// Iv = a t^3/12 across it, I22 = cos^2 Iu + sin^2 Iv, I11 = sin^2 Iu + cos^2 Iv,
+// I12 = cos sin (Iu - Iv).
+ShapeCheck PlateShapeCheck(const PageInput& in) {
+  const double a = in.Real("a");
+  const double t = in.Real("t");
+  const std::int32_t n = in.Integer("n");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  ShapeCheck check;
+  if (n < 1) {
+    Warn(check, "no-fibers", "n = " + std::to_string(n) + " leaves the plate without fibers");
+  }
+  if (a < 0 || t < 0) {
+    Warn(check, "no-shape",
+         "a = " + Num(a) + ", t = " + Num(t) + ": a negative width or thickness");
+    return check;
+  }
+  const double Iu = t * a * a * a / 12;
+  const double Iv = a * t * t * t / 12;
+  Warn(check, "no-thickness-stiffness",
+       "the fibers lie on the middle line: the plate's own a t^3/12 = " + Num(Iv) +
+           " across its thickness is missing whatever n is");
+  const double angle = common.theta * std::numbers::pi / 180;
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  check.exact = SectionProperties{a * t,
+                                  common.c1,
+                                  common.c2,
+                                  s * s * Iu + c * c * Iv,
+                                  c * c * Iu + s * s * Iv,
+                                  c * s * (Iu - Iv)};
+  return check;
 }
 
 }  // namespace kestrova

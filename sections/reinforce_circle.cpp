@@ -6,6 +6,7 @@
 #include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 
@@ -40,6 +41,54 @@ void ReinforceCircleGenerator(const PageInput& in, FiberListing& listing, CheckF
     const Real y = Real(cy) - Real(100) * -sine;
     figure.Ellipse(Round(x + 2), Round(y + 2), Round(x - 2), Round(y - 2));
   }
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// n round bars of area A at angles 2 pi i / n on the circle of diameter D:
+// sum cos^2 = sum sin^2 = n/2 and sum cos sin = 0 for n >= 3; two bars lie on
+// axis 1, one sits at (R, 0).
+ShapeCheck ReinforceCircleShapeCheck(const PageInput& in) {
+  const double D = in.Real("D");
+  const double A = in.Real("A");
+  const std::int32_t n = in.Integer("n");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  ShapeCheck check;
+  if (n < 1) {
+    Warn(check, "no-fibers", "n = " + std::to_string(n) + " leaves the circle without bars");
+    return check;
+  }
+  if (n <= 2) {
+    Warn(check, "too-few-fibers",
+         n == 1 ? "n = 1: one bar at (" + Num(common.c1 + D / 2) + ", " + Num(common.c2) +
+                      ") is no circle, its centroid is off the base point"
+                : "n = 2: both bars lie on axis 1, so I11 has only the bars' own part");
+  }
+  if (A < 0) {
+    Warn(check, "no-shape", "A = " + Num(A) + ": a bar's area cannot be negative");
+    return check;
+  }
+  const double R = D / 2;
+  const double own = n * BarOwnInertia(A);
+  if (n >= 2) {
+    const double spacing = n == 2 ? std::fabs(D) : std::fabs(D) * std::sin(std::numbers::pi / n);
+    if (BarsOverlap(spacing, BarDiameter(A))) {
+      Warn(check, "bars-overlap",
+           "the bar spacing " + Num(spacing) + " is less than the bar diameter " +
+               Num(BarDiameter(A)));
+    }
+  }
+  if (n == 1) {
+    check.exact = SectionProperties{A, common.c1 + R, common.c2, own, own, 0};
+  } else if (n == 2) {
+    check.exact = SectionProperties{2 * A, common.c1, common.c2, own, 2 * A * R * R + own, 0};
+  } else {
+    const double I = n * A * R * R / 2 + own;
+    check.exact = SectionProperties{n * A, common.c1, common.c2, I, I, 0};
+  }
+  return check;
 }
 
 }  // namespace kestrova

@@ -4,6 +4,7 @@
 #include "core/real.h"
 #include "sections/common_fiber_fields.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 
@@ -21,6 +22,20 @@ void ReinforcePointGenerator(const PageInput& in, FiberListing& listing, CheckFi
   figure.SetPenColor(kFigureBlue);
   figure.SetPenWidth(10);
   figure.Ellipse(cx - 5, cy - 5, cx + 5, cy + 5);
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// One round bar at the base point: only its own inertia, which the one fiber lacks.
+ShapeCheck ReinforcePointShapeCheck(const PageInput& in) {
+  const double A = in.Real("A");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  if (A < 0) return NoShape("no-shape", "A = " + Num(A) + ": a bar's area cannot be negative");
+  ShapeCheck check;
+  check.exact = SectionProperties{A, common.c1, common.c2, BarOwnInertia(A), BarOwnInertia(A), 0};
+  return check;
 }
 
 }  // namespace kestrova

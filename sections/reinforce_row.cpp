@@ -6,6 +6,7 @@
 #include "sections/common_fiber_fields.h"
 #include "sections/fiber_number.h"
 #include "sections/generators.h"
+#include "sections/shape_terms.h"
 
 namespace kestrova {
 
@@ -42,6 +43,42 @@ void ReinforceRowGenerator(const PageInput& in, FiberListing& listing, CheckFigu
     const Real y = Real(cy) - k * sin_t;
     figure.Ellipse(Round(x - 2), Round(y - 2), Round(x + 2), Round(y + 2));
   }
+}
+
+}  // namespace kestrova
+
+namespace kestrova {
+
+// n round bars of area A at spacing d along the direction theta: about the
+// middle, sum s^2 = d^2 n (n^2 - 1) / 12 along the row.
+ShapeCheck ReinforceRowShapeCheck(const PageInput& in) {
+  const double d = in.Real("d");
+  const double A = in.Real("A");
+  const std::int32_t n = in.Integer("n");
+  const CommonFiberFields common = ReadCommonFiberFields(in);
+  ShapeCheck check;
+  if (n < 1) {
+    Warn(check, "no-fibers", "n = " + std::to_string(n) + " leaves the row without bars");
+    return check;
+  }
+  if (A < 0) {
+    Warn(check, "no-shape", "A = " + Num(A) + ": a bar's area cannot be negative");
+    return check;
+  }
+  if (n >= 2 && BarsOverlap(std::fabs(d), BarDiameter(A))) {
+    Warn(check, "bars-overlap",
+         "the bar spacing " + Num(std::fabs(d)) + " is less than the bar diameter " +
+             Num(BarDiameter(A)));
+  }
+  const double count = n;
+  const double Iu = A * d * d * count * (count * count - 1) / 12;
+  const double own = count * BarOwnInertia(A);
+  const double angle = common.theta * std::numbers::pi / 180;
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  check.exact = SectionProperties{count * A,        common.c1,        common.c2,
+                                  s * s * Iu + own, c * c * Iu + own, c * s * Iu};
+  return check;
 }
 
 }  // namespace kestrova

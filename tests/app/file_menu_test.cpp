@@ -2,6 +2,8 @@
 // that a failed write leaves the old file whole, and the round trip from the
 // window's composite file through the command line.
 
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +18,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "app/check_figure_view.h"
 #include "app/composite_window.h"
@@ -118,7 +119,8 @@ class FileMenuTest : public QObject {
     ui_.dialogs->save_answers = {path};
     QTest::keyClick(ui_.window.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ui_.dialogs->kinds(), QStringList{"save"});
-    QVERIFY2(ui_.dialogs->calls[0].text.endsWith("/pipe.inp"), qPrintable(ui_.dialogs->calls[0].text));
+    QVERIFY2(ui_.dialogs->calls[0].text.endsWith("/pipe.inp"),
+             qPrintable(ui_.dialogs->calls[0].text));
     QCOMPARE(ReadFileBytes(path), ReadFileBytes(TestDataFile("pipe_default.txt")));
     // The folder is offered again.
     ui_.window->SaveListing();
@@ -149,7 +151,8 @@ class FileMenuTest : public QObject {
     }
     QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "error"}));
     const QString text = ui_.dialogs->calls[1].text;
-    QVERIFY2(text.startsWith(QStringLiteral("无法保存文件 The file could not be saved:\n") + path + "\n"),
+    QVERIFY2(text.startsWith(QStringLiteral("无法保存文件 The file could not be saved:\n") + path +
+                             "\n"),
              qPrintable(text));
     QVERIFY2(text.size() > path.size() + 40, qPrintable(text));
     QCOMPARE(ReadFileBytes(path), QByteArray("old listing\r\n"));
@@ -297,11 +300,13 @@ class FileMenuTest : public QObject {
     ui_.window->SetDecimalSeparatorSource([] { return QStringLiteral("."); });
     composite->Print();
     QCOMPARE(ui_.dialogs->calls.back().kind, QStringLiteral("error"));
-    QCOMPARE(ui_.dialogs->calls.back().text,
-             QStringLiteral("part 2 (circle, line 3): '31,4' is not a valid floating point value."));
+    QCOMPARE(
+        ui_.dialogs->calls.back().text,
+        QStringLiteral("part 2 (circle, line 3): '31,4' is not a valid floating point value."));
     // What came before stays.
     QVERIFY(composite->listing().ends_with("_PickedSet2,20,0.000000,0.000000\r\n"));
-    QVERIFY(Find<QLabel>(*composite, "CompositeStatus")->text().startsWith("part 2 (circle, line 3)"));
+    QVERIFY(
+        Find<QLabel>(*composite, "CompositeStatus")->text().startsWith("part 2 (circle, line 3)"));
   }
 
  private:

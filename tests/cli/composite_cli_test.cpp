@@ -97,7 +97,8 @@ TEST_F(CompositeCliTest, FailuresNameThePartAndLineAndKeepWhatCameBefore) {
       {"point\n\n\npipe t=300\n", 2,
        "part 2 (pipe, line 4): 请输入正确数据 Please input the right data\n", 4},
       {"point start=9\npoint\n", 0,
-       "warning: part 1 (point, line 1): its start '9' is ignored; it starts at 1\n", 6},
+       "warning: start-ignored: part 1 (point, line 1): its start '9' is ignored; it starts at 1\n",
+       6},
   };
   for (const Case& c : cases) {
     const CliRun run = Cli({"composite", File("f.txt", c.file)});
@@ -162,6 +163,37 @@ TEST_F(CompositeCliTest, SvgDrawsEveryFiberToOneScale) {
   EXPECT_NE(svg.find(">1</text>"), std::string::npos);
   EXPECT_NE(svg.find(">2</text>"), std::string::npos);
   EXPECT_NE(svg.find(">041</text>"), std::string::npos);
+}
+
+TEST_F(CompositeCliTest, JsonCsvAndCheckOfTheWhole) {
+  const std::string file =
+      File("f.txt", "box a=300 b=300\ncircle D=200 n=8 element=\"bars, inner\"\n");
+  const CliRun run =
+      Cli({"composite", file, "--json", Path("f.json"), "--csv", Path("f.csv"), "--check"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, Cli({"composite", file}).out);
+  EXPECT_TRUE(run.err.starts_with("section check: 48 fibers\n")) << run.err;
+  EXPECT_NE(run.err.find(
+                "warning: parts-overlap: part 2 (circle, line 2) lies within the extent of part 1 "
+                "(box, line 1)"),
+            std::string::npos)
+      << run.err;
+
+  const std::string json = Slurp(Path("f.json"));
+  EXPECT_TRUE(
+      json.starts_with("{\"format\": \"kestrova-section\", \"version\": 1,\n"
+                       " \"page\": \"composite\", \"start\": \"1\",\n \"parts\": [\n"
+                       "  {\"page\": \"box\", \"line\": 1, \"fields\": {\"a\": \"300\", "))
+      << json.substr(0, 300);
+  EXPECT_NE(json.find("\"element\": \"bars, inner\""), std::string::npos);
+  EXPECT_NE(json.find("{\"number\": 48, \"name\": \"rebar-048\""), std::string::npos);
+  EXPECT_NE(json.find("\"outcome\": \"completed\""), std::string::npos);
+  EXPECT_NE(json.find("\"exact\": {\"A\": "), std::string::npos);
+
+  const std::string csv = Slurp(Path("f.csv"));
+  EXPECT_TRUE(csv.starts_with("number,name,area,coord1,coord2,element,material\n001,rebar-001,"));
+  EXPECT_NE(csv.find("\n048,rebar-048,314.2,"), std::string::npos);
+  EXPECT_NE(csv.find(",\"bars, inner\",iSteel01\n"), std::string::npos);
 }
 
 TEST_F(CompositeCliTest, HelpDescribesTheCompositeCommand) {

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/composite_file.h"
+#include "core/fiber_check.h"
+#include "core/section_check.h"
 #include "sections/page_table.h"
 #include "tests/support/page_print.h"
 
@@ -197,6 +201,118 @@ TEST(Composite, PartLabelsAndSizes) {
   CompositePart made{FindPage("row"), {}, 0};
   EXPECT_EQ(PartLabel(made, 4), "part 5 (row)");
   EXPECT_EQ(PartSizes(made), "d=20 A=314.2 n=10");
+}
+
+// One page's check, as the page alone gives it.
+SectionCheck PageCheck(const std::string& name, const std::map<std::string, std::string>& fields) {
+  const PageSpec& page = *FindPage(name);
+  FiberCheck fibers;
+  PrintOptions options;
+  options.observer = &fibers;
+  StringListingSink sink;
+  CheckFigure figure(page.figure_width, page.figure_height, false);
+  const NamedFieldTexts texts(fields);
+  const PrintResult result = RunPrint(page, texts, sink, figure, options);
+  return CheckSection(page, texts, ".", result, fibers);
+}
+
+// Parts taken together by hand: areas add, first moments give the centroid,
+// each part's moments move to it with A * d^2 (A * d1 * d2 for I12).
+SectionProperties ByParallelAxes(const std::vector<SectionProperties>& parts) {
+  SectionProperties whole;
+  double s1 = 0, s2 = 0;
+  for (const SectionProperties& p : parts) {
+    whole.A += p.A;
+    s1 += p.A * p.c1;
+    s2 += p.A * p.c2;
+  }
+  whole.c1 = s1 / whole.A;
+  whole.c2 = s2 / whole.A;
+  for (const SectionProperties& p : parts) {
+    const double d1 = p.c1 - whole.c1, d2 = p.c2 - whole.c2;
+    whole.I11 += p.I11 + p.A * d2 * d2;
+    whole.I22 += p.I22 + p.A * d1 * d1;
+    whole.I12 += p.I12 + p.A * d1 * d2;
+  }
+  return whole;
+}
+
+void ExpectClose(const SectionProperties& got, const SectionProperties& want) {
+  const auto near = [](double a, double b, const char* what) {
+    EXPECT_NEAR(a, b, 1e-9 * std::max(1.0, std::abs(b))) << what;
+  };
+  near(got.A, want.A, "A");
+  near(got.c1, want.c1, "c1");
+  near(got.c2, want.c2, "c2");
+  near(got.I11, want.I11, "I11");
+  near(got.I22, want.I22, "I22");
+  near(got.I12, want.I12, "I12");
+}
+
+TEST(CompositeCheck, PropertiesOfTheWholeAreThePartsWithParallelAxisTerms) {
+  // A box with a ring of bars inside it off centre, and a plate to one side:
+  // every moment, the product I12 too, gets a transfer term.
+  const std::map<std::string, std::string> box = {{"a", "300"}, {"b", "400"}, {"t", "20"}};
+  const std::map<std::string, std::string> bars = {{"D", "150"}, {"A", "314.2"}, {"n", "8"},
+                                                   {"c1", "40"}, {"c2", "-60"},  {"start", "41"}};
+  const std::map<std::string, std::string> plate = {
+      {"a", "200"}, {"t", "12"}, {"c1", "400"}, {"c2", "120"}, {"theta", "30"}, {"start", "49"}};
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile(
+      "box a=300 b=400 t=20\ncircle D=150 A=314.2 n=8 c1=40 c2=-60\n"
+      "plate a=200 t=12 c1=400 c2=120 theta=30\n",
+      "1", options);
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  ASSERT_TRUE(run.print.check && run.print.check->fibers && run.print.check->exact);
+
+  const SectionCheck parts[] = {PageCheck("box", box), PageCheck("circle", bars),
+                                PageCheck("plate", plate)};
+  std::vector<SectionProperties> fibers, exact;
+  for (const SectionCheck& part : parts) {
+    ASSERT_TRUE(part.fibers && part.exact);
+    fibers.push_back(*part.fibers);
+    exact.push_back(*part.exact);
+  }
+  ExpectClose(*run.print.check->fibers, ByParallelAxes(fibers));
+  ExpectClose(*run.print.check->exact, ByParallelAxes(exact));
+  EXPECT_NE(run.print.check->fibers->I12, 0);
+  EXPECT_EQ(run.print.check->fiber_count, 58);
+
+  // The bars lie inside the box: a warning, not a refusal. The plate's own
+  // warning is named by its part.
+  std::vector<std::string> codes;
+  for (const CheckWarning& warning : run.print.check->warnings) codes.push_back(warning.code);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "parts-overlap"), codes.end());
+  bool plate_named = false;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    if (warning.code == "no-thickness-stiffness") {
+      plate_named = warning.message.starts_with("part 3 (plate, line 3): ");
+    }
+  }
+  EXPECT_TRUE(plate_named);
+}
+
+TEST(CompositeCheck, APartWithoutAnExactShapeLeavesTheWholeWithoutOne) {
+  CompositePrintOptions options;
+  options.check = true;
+  // Walls that overlap describe no real box.
+  const CompositeRun run = RunFile("point\nbox a=30 b=30 t=16\n", "1", options);
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  EXPECT_TRUE(run.print.check->fibers.has_value());
+  EXPECT_FALSE(run.print.check->exact.has_value());
+}
+
+TEST(CompositeCheck, NumbersThatWrapAcrossPartsAreReported) {
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile("point\npoint\n", "2147483647", options);
+  ASSERT_TRUE(run.print.check.has_value());
+  bool wrapped = false;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    wrapped = wrapped || warning.code == "numbers-wrap";
+  }
+  EXPECT_TRUE(wrapped);
 }
 
 struct FileCase {

@@ -47,9 +47,9 @@ inline constexpr FieldSpec kStripFields[] = {
     {"start", "Edit71", "纤维起始编号", "Fiber Start Number", "1", FieldKind::kInteger, 71},
 };
 
-inline constexpr PageSpec kStripPage = {8,          "strip",      "条 Strip",    "TabSheet8",
-                                        "Memo8",    "PaintBox8",  "Image8",      "Button29",
-                                        "Button30", "Button31",   "Button32",    220,
-                                        250,        kStripFields, StripGenerator};
+inline constexpr PageSpec kStripPage = {8,          "strip",      "条 Strip",     "TabSheet8",
+                                        "Memo8",    "PaintBox8",  "Image8",       "Button29",
+                                        "Button30", "Button31",   "Button32",     220,
+                                        250,        kStripFields, StripGenerator, nullptr};
 
 }  // namespace kestrova::testing

@@ -1,0 +1,120 @@
+#include "core/fiber_check.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kestrova {
+namespace {
+
+// The texts the listing writes are plain decimals ("-12.500000", "5E-5",
+// "1E18"), which from_chars reads whatever the locale.
+double Parse(std::string_view text) {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Counted(std::int64_t count) {
+  return count == 1 ? "1 fiber" : std::to_string(count) + " fibers";
+}
+
+}  // namespace
+
+void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
+  const double area = Parse(texts.area);
+  sums_.Add(area, Parse(texts.coordinate1), Parse(texts.coordinate2));
+
+  if (fibers_ == 0 || std::memcmp(&last_area_, &fiber.area, sizeof(double)) != 0) {
+    last_area_ = fiber.area;
+    const double off = area - fiber.area;
+    last_area_off_ = std::fabs(off) > 1e-4 * std::fabs(fiber.area);
+    if (last_area_off_ && imprecise_ == 0) {
+      imprecise_first_ = "rebar-" + std::string(texts.number) + ": area " +
+                         MessageNumber(fiber.area) + " is written " + Quoted(texts.area);
+      if (fiber.area != 0)
+        imprecise_first_ += " (" + MessagePercent(off / std::fabs(fiber.area)) + ")";
+    }
+  }
+  if (last_area_off_) ++imprecise_;
+  if (!(area > 0)) {
+    if (not_positive_++ == 0) {
+      not_positive_first_ =
+          "rebar-" + std::string(texts.number) + " has area " + Quoted(texts.area);
+    }
+  }
+
+  if (fibers_ == 0 ? fiber.number <= 0 : fiber.number <= last_number_) {
+    if (wraps_++ == 0) {
+      if (fibers_ == 0) {
+        wrap_first_ = "fiber numbers start at " + std::to_string(fiber.number) + " (0 or below)";
+      } else if (last_number_ == std::numeric_limits<std::int32_t>::max()) {
+        wrap_first_ = "fiber numbers pass 2147483647: rebar-2147483647 is followed by rebar-" +
+                      std::string(texts.number);
+      } else {
+        wrap_first_ = "fiber numbers go back from " + std::to_string(last_number_) + " to " +
+                      std::to_string(fiber.number) + ", so names may repeat";
+      }
+    }
+  }
+  last_number_ = fiber.number;
+
+  // A Print passes the same two names to every fiber: each is judged once.
+  if (fibers_ == 0 || texts.element != last_element_) {
+    last_element_ = texts.element;
+    CheckName(texts.element, "element name");
+  }
+  if (fibers_ == 0 || texts.material != last_material_) {
+    last_material_ = texts.material;
+    CheckName(texts.material, "material name");
+  }
+  ++fibers_;
+}
+
+void FiberCheck::CheckName(std::string_view name, const char* what) {
+  if (comma_.empty()) {
+    if (name.empty()) {
+      comma_ = std::string("the ") + what + " is empty";
+    } else if (name.find(',') != std::string_view::npos) {
+      comma_ = std::string("the ") + what + " " + Quoted(name) +
+               " holds \",\", which the solver reads as a field separator";
+    }
+  }
+  if (not_ascii_.empty()) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(name[i]);
+      if (c < 0x20 || c > 0x7E) {
+        char hex[8];
+        const char* digits = "0123456789ABCDEF";
+        hex[0] = digits[c >> 4];
+        hex[1] = digits[c & 15];
+        hex[2] = '\0';
+        not_ascii_ = std::string("the ") + what + " holds byte 0x" + hex + " at position " +
+                     std::to_string(i + 1) + ", outside printable ASCII";
+        break;
+      }
+    }
+  }
+}
+
+std::vector<CheckWarning> FiberCheck::Warnings() const {
+  std::vector<CheckWarning> warnings;
+  if (imprecise_ > 0) {
+    warnings.push_back({"area-precision", imprecise_first_ +
+                                              "; six decimals are too few in this length unit (" +
+                                              Counted(imprecise_) + ")"});
+  }
+  if (not_positive_ > 0) {
+    warnings.push_back({"area-not-positive", not_positive_first_ + ", zero or negative (" +
+                                                 Counted(not_positive_) + ")"});
+  }
+  if (wraps_ > 0) warnings.push_back({"numbers-wrap", wrap_first_});
+  if (!comma_.empty()) warnings.push_back({"name-comma", comma_});
+  if (!not_ascii_.empty()) warnings.push_back({"name-not-ascii", not_ascii_});
+  return warnings;
+}
+
+}  // namespace kestrova

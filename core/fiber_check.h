@@ -1,0 +1,51 @@
+#pragma once
+// The check of the fibers as written, told each fiber by the listing: their
+// properties from the texts parsed back (what the solver reads) and the
+// warnings that need no knowledge of the page. O(1) work per fiber and no
+// storage per fiber.
+//
+//   area-precision     an area text differs from the area by more than 0.01 %
+//   area-not-positive  an area as written is 0 or negative
+//   numbers-wrap       numbers start at 0 or below, pass 2147483647, or repeat
+//   name-comma         the element or material name is empty or holds ","
+//   name-not-ascii     a name holds a byte outside printable ASCII
+//
+// Each code is reported once, for its first fiber, with the count of fibers
+// it concerns.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/check_warning.h"
+#include "core/listing.h"
+#include "core/section_properties.h"
+
+namespace kestrova {
+
+class FiberCheck : public FiberObserver {
+ public:
+  void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;
+
+  std::int64_t fibers() const { return fibers_; }
+  // From the texts as written; NaN centroid and moments when A is 0.
+  SectionProperties Properties() const { return sums_.Properties(); }
+  std::vector<CheckWarning> Warnings() const;
+
+ private:
+  void CheckName(std::string_view name, const char* what);
+
+  AreaSums sums_;
+  std::int64_t fibers_ = 0;
+  std::int32_t last_number_ = 0;
+  // The last area seen and whether its text was off, so a run of equal areas
+  // is judged once.
+  double last_area_ = 0;
+  bool last_area_off_ = false;
+  std::int64_t imprecise_ = 0, not_positive_ = 0, wraps_ = 0;
+  std::string imprecise_first_, not_positive_first_, wrap_first_;
+  std::string comma_, not_ascii_;  // the first message of each, empty if none
+  std::string last_element_, last_material_;
+};
+
+}  // namespace kestrova

@@ -1,0 +1,54 @@
+#pragma once
+// The section check of one Print: the fibers as written against the exact
+// continuous shape the page's fields describe, with the warnings of both.
+//
+//   FiberCheck fibers;  options.observer = &fibers;
+//   PrintResult result = RunPrint(page, texts, sink, figure, options);
+//   SectionCheck check = CheckSection(page, texts, separator, result, fibers);
+//   check.fibers->I11, check.exact->I11, RelativeError(...)
+//
+// The page's knowledge (its exact shape and its own warnings) is the page's
+// shape_check; the fields are read again only after a completed Print, when
+// every one of them is known to read.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/check_warning.h"
+#include "core/fiber_check.h"
+#include "core/page_input.h"
+#include "core/page_spec.h"
+#include "core/print.h"
+#include "core/section_properties.h"
+
+namespace kestrova {
+
+// What a page says about its fields' shape. exact is empty where the fields
+// describe no real shape (a negative wall, overlapping walls); a warning then
+// says why.
+struct ShapeCheck {
+  std::optional<SectionProperties> exact;
+  std::vector<CheckWarning> warnings;
+};
+
+// "completed", "input error", "error box" or "cancelled".
+const char* OutcomeName(PrintEnd end);
+
+struct SectionCheck {
+  PrintEnd end = PrintEnd::kCompleted;
+  std::int64_t fiber_count = 0;
+  // Both empty unless the Print completed; exact also where the page has no
+  // shape check or the shape is not real.
+  std::optional<SectionProperties> fibers;
+  std::optional<SectionProperties> exact;
+  // The page's warnings first, then those of the fibers as written.
+  std::vector<CheckWarning> warnings;
+};
+
+SectionCheck CheckSection(const PageSpec& page, const FieldTexts& texts,
+                          const std::string& decimal_separator, const PrintResult& result,
+                          const FiberCheck& fibers);
+
+}  // namespace kestrova
