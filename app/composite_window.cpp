@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include "app/file_saving.h"
 #include "app/fonts.h"
 #include "app/section_page.h"
+#include "core/check_report.h"
 #include "core/composite_figure.h"
 #include "core/composite_file.h"
 #include "core/number_text.h"
@@ -143,6 +145,13 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   left->addWidget(listing_box_, 3);
   right_ = new QVBoxLayout;
   right_->addWidget(figure_, 1);
+  check_box_ = new QPlainTextEdit(this);
+  check_box_->setObjectName(QStringLiteral("CompositeCheck"));
+  check_box_->setReadOnly(true);
+  check_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  check_box_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  check_box_->setPlaceholderText(QStringLiteral("尚未输出 Not printed yet"));
+  right_->addWidget(check_box_, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 3);
   layout->addLayout(right_, 2);
@@ -239,7 +248,9 @@ void CompositeWindow::Print() {
   options.print.decimal_separator = decimal_separator_();
   options.print.fiber_limit = kWindowFiberLimit;
   options.keep_fibers = true;
+  options.check = true;
   print_ = RunCompositePrint(composite_, sink, options);
+  check_box_->setPlainText(QString::fromStdString(CheckReportText(*print_.check)));
   printed_ = true;
   listing_ = sink.text();
   QString shown = QString::fromStdString(listing_);
@@ -290,6 +301,7 @@ void CompositeWindow::Clear() {
   print_ = {};
   listing_.clear();
   listing_box_->clear();
+  check_box_->clear();
   status_->clear();
   figure_->SetPrint(nullptr);
   start_edit_->setText(QString::fromLatin1(kCompositeStartInitial));

@@ -9,7 +9,8 @@
 // completed Print), MoveUpButton, MoveDownButton, RemoveButton,
 // CompositeStartEdit, CompositePrintButton, CompositeCopyButton,
 // CompositeSaveListingButton, CompositeClearButton, OpenCompositeButton,
-// SaveCompositeButton, CompositeFigure, CompositeListing, CompositeStatus.
+// SaveCompositeButton, CompositeFigure, CompositeListing, CompositeStatus,
+// CompositeCheck (the section check of all parts together, as --check writes it).
 
 #include <QWidget>
 #include <functional>
@@ -101,6 +102,7 @@ class CompositeWindow : public QWidget {
   QPlainTextEdit* listing_box_ = nullptr;
   QLabel* status_ = nullptr;
   QVBoxLayout* right_ = nullptr;  // the figure, and below it the section check
+  QPlainTextEdit* check_box_ = nullptr;
 };
 
 }  // namespace kestrova

@@ -14,6 +14,7 @@
 #include "app/file_saving.h"
 #include "app/main_window.h"
 #include "app/section_page.h"
+#include "core/fiber_export.h"
 #include "core/figure_svg.h"
 
 namespace kestrova {
@@ -117,7 +118,40 @@ void MainWindow::ExportCheckFigure() {
 }
 
 void MainWindow::ExportFibers() {
-  // Filled in with the section check's writers.
+  SectionPage* page = active_page();
+  page->Build();
+  // The fibers are those of a Print run again on the fields as they stand; it
+  // must write the listing the text box shows, or the fields changed since.
+  class Fields : public FieldTexts {
+   public:
+    explicit Fields(const SectionPage& page) : page_(page) {}
+    std::string Text(const FieldSpec& field) const override { return page_.FieldText(field); }
+
+   private:
+    const SectionPage& page_;
+  } fields(*page);
+  const std::string shown = page->ListingText().toStdString();
+  const FiberExport check =
+      kestrova::ExportFibers(page->spec(), fields, decimal_separator_, FiberFormat::kCsv);
+  if (shown.empty() || check.listing != shown) {
+    dialogs_.InformationBox(this,
+                            QStringLiteral("请先输出 Press Print first: the fibers exported are "
+                                           "those of the listing shown, and the fields have "
+                                           "changed since, or nothing was printed."));
+    return;
+  }
+  SaveThroughDialog(
+      dialogs_, this, QStringLiteral("导出纤维 Export Fibers"),
+      Q(page->spec().cli_name) + QStringLiteral(".csv"),
+      QStringLiteral("CSV (*.csv);;JSON (*.json)"),
+      [&](const QString& path, const QString& filter) {
+        if (!Wants(path, filter, QStringLiteral("json"))) {
+          return QByteArray::fromStdString(check.text);
+        }
+        return QByteArray::fromStdString(
+            kestrova::ExportFibers(page->spec(), fields, decimal_separator_, FiberFormat::kJson)
+                .text);
+      });
 }
 
 void MainWindow::ShowCompositeWindow() {

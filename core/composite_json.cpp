@@ -5,7 +5,8 @@
 namespace kestrova {
 
 std::string CompositeJsonOpening(const Composite& composite) {
-  std::string out = "{\"format\": \"kestrova-section\", \"version\": 1,\n \"page\": \"composite\", ";
+  std::string out =
+      "{\"format\": \"kestrova-section\", \"version\": 1,\n \"page\": \"composite\", ";
   out += "\"start\": ";
   AppendJsonString(out, composite.start);
   out += ",\n \"parts\": [";

@@ -189,6 +189,27 @@ class FileMenuTest : public QObject {
              box->figure_view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
+  // Export Fibers writes what --csv and --json write for the same fields, and
+  // only for the listing shown.
+  void exportFibersAsTheCommandLineDoes() {
+    PrintPage(*ui_.window, 6);
+    ui_.dialogs->save_answers = {dir_.filePath("row.csv"), dir_.filePath("row.json")};
+    ui_.window->ExportFibers();
+    ui_.window->ExportFibers();
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "save"}));
+    for (const char* format : {"csv", "json"}) {
+      QProcess cli;
+      const QString mine = dir_.filePath(QStringLiteral("cli.") + format);
+      cli.start(QStringLiteral(KESTROVA_CLI_PATH), {"row", QStringLiteral("--") + format, mine});
+      QVERIFY(cli.waitForFinished(30000));
+      QCOMPARE(cli.exitCode(), 0);
+      QCOMPARE(ReadFileBytes(dir_.filePath(QStringLiteral("row.") + format)), ReadFileBytes(mine));
+    }
+    SetField(*ui_.window, "Edit52", "3");
+    ui_.window->ExportFibers();
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "save", "information"}));
+  }
+
   // The composite window from end to end: parts added from two printed pages,
   // printed, saved as a composite file and a listing; the command line run on
   // that file writes the same bytes.
@@ -243,6 +264,10 @@ class FileMenuTest : public QObject {
     QCOMPARE(table->item(1, 5)->text(), QStringLiteral("148"));
     QVERIFY(composite->listing().starts_with("*Transverse Shear\r\n1e+10,1e+10\r\n"));
     QVERIFY(composite->listing().find(",name=rebar-148\r\nbars,314.2,") != std::string::npos);
+    const QString check = Find<QPlainTextEdit>(*composite, "CompositeCheck")->toPlainText();
+    QVERIFY2(check.startsWith("section check: 48 fibers\n"), qPrintable(check));
+    QVERIFY2(check.contains("warning: parts-overlap: part 2 (circle) lies within"),
+             qPrintable(check));
     composite->resize(1080, 680);
     QApplication::processEvents();
     Shoot(composite, "composite");
