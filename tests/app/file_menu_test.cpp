@@ -108,6 +108,15 @@ class FileMenuTest : public QObject {
     QVERIFY(ActionNamed(*ui_.window, "ExportCheckFigure1") != nullptr);
     QVERIFY(ActionNamed(*ui_.window, "ExportFibers1") != nullptr);
     QVERIFY(ActionNamed(*ui_.window, "CompositeSection1") != nullptr);
+    if (!qEnvironmentVariableIsEmpty("KESTROVA_SCREENSHOT_DIR")) {
+      ui_.window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+      QMenu* file = ui_.window->menuBar()->actions().first()->menu();
+      file->popup(ui_.window->mapToGlobal(QPoint(0, ui_.window->menuBar()->height())));
+      QApplication::processEvents();
+      Shoot(file, "file-menu");
+      file->close();
+    }
   }
 
   // Ctrl+S writes the text box as Copy would: the page's listing, CR LF ends.

@@ -400,10 +400,11 @@ class WindowTest : public QObject {
     QCOMPARE(ui_.window->page_control()->currentIndex(), 0);
     QVERIFY(!ui_.window->windowIcon().isNull());
 
+    // File first, Help last (the File and Tools menus: file_menu_test.cpp).
     const QList<QAction*> menus = ui_.window->menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QStringLiteral("帮助 Help"));
-    const QList<QAction*> entries = menus[0]->menu()->actions();
+    QCOMPARE(menus.first()->text(), QStringLiteral("文件 File"));
+    QCOMPARE(menus.last()->text(), QStringLiteral("帮助 Help"));
+    const QList<QAction*> entries = menus.last()->menu()->actions();
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->objectName(), QStringLiteral("HelpDocument1"));
     QCOMPARE(entries[0]->text(), QStringLiteral("帮助文档 Help  Document"));
