@@ -289,10 +289,9 @@ void CompositeWindow::Copy() {
 }
 
 void CompositeWindow::SaveListing() {
-  SaveThroughDialog(
-      dialogs_, this, QStringLiteral("保存输出 Save Listing As"), QStringLiteral("composite.inp"),
-      kListingFilter,
-      [this](const QString&, const QString&) { return QByteArray::fromStdString(listing_); });
+  SaveThroughDialog(dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
+                    QStringLiteral("composite.inp"), kListingFilter,
+                    [this](const QString&) { return QByteArray::fromStdString(listing_); });
 }
 
 void CompositeWindow::Clear() {
@@ -333,8 +332,7 @@ void CompositeWindow::OpenComposite() {
 
 void CompositeWindow::SaveComposite() {
   SaveThroughDialog(dialogs_, this, QStringLiteral("保存组合截面 Save Composite"),
-                    QStringLiteral("composite.txt"), kCompositeFilter,
-                    [this](const QString&, const QString&) {
+                    QStringLiteral("composite.txt"), kCompositeFilter, [this](const QString&) {
                       return QByteArray::fromStdString(CompositeFileText(composite_));
                     });
 }

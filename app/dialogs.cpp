@@ -65,17 +65,13 @@ void QtDialogs::InformationBox(QWidget* parent, const QString& text) {
 
 bool QtDialogs::OpenDocument(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-QString Dialogs::SaveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) {
-  return {};
+QString QtDialogs::SaveFileName(QWidget* parent, const QString& caption,
+                                const QString& suggested_name, const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, suggested_name, filter);
 }
 
 QString Dialogs::OpenFileName(QWidget*, const QString&, const QString&, const QString&) {
   return {};
-}
-
-QString QtDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& path,
-                                const QString& filters, QString* filter) {
-  return QFileDialog::getSaveFileName(parent, caption, path, filters, filter);
 }
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,

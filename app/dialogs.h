@@ -33,13 +33,12 @@ class Dialogs {
   // Asks the desktop to open a document with its associated application;
   // false when it could not.
   virtual bool OpenDocument(const QUrl& url) = 0;
-  // The platform's save dialog, which asks before an existing file is
-  // overwritten. `filters` as Qt writes them ("SVG image (*.svg);;PNG image
-  // (*.png)"); the chosen one comes back in *filter. Empty when cancelled,
-  // which is what a seam without files answers.
-  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
-                               const QString& filters, QString* filter);
-  // The platform's open dialog. Empty when cancelled.
+  // Asks where to save a file: the chosen path, or empty when cancelled.
+  //   SaveFileName(w, "Export SVG", "section.svg", "SVG (*.svg)")
+  virtual QString SaveFileName(QWidget* parent, const QString& caption,
+                               const QString& suggested_name, const QString& filter) = 0;
+  // The platform's open dialog: the chosen path, or empty when cancelled
+  // (what a seam without files answers).
   virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                const QString& filters);
 };
@@ -52,8 +51,8 @@ class QtDialogs : public Dialogs {
   void AboutBox(QWidget* parent, const QString& text) override;
   void InformationBox(QWidget* parent, const QString& text) override;
   bool OpenDocument(const QUrl& url) override;
-  QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
-                       const QString& filters, QString* filter) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested_name,
+                       const QString& filter) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filters) override;
 };

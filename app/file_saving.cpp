@@ -52,13 +52,12 @@ QString SaveFailedText(const QString& path, const QString& reason) {
 
 QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
                           const QString& default_name, const QString& filters,
-                          const std::function<QByteArray(const QString&, const QString&)>& make) {
-  QString filter;
-  const QString path = dialogs.SaveFileName(
-      parent, caption, QDir(LastFolder()).filePath(default_name), filters, &filter);
+                          const std::function<QByteArray(const QString&)>& make) {
+  const QString path =
+      dialogs.SaveFileName(parent, caption, QDir(LastFolder()).filePath(default_name), filters);
   if (path.isEmpty()) return {};
   RememberFolderOf(path);
-  const QString reason = SaveFileAtomically(path, make(path, filter));
+  const QString reason = SaveFileAtomically(path, make(path));
   if (!reason.isEmpty()) {
     dialogs.ErrorBox(parent, SaveFailedText(path, reason));
     return {};

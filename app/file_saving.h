@@ -27,15 +27,14 @@ QString LastFolder();
 void RememberFolderOf(const QString& path);
 
 // The whole save command: the save dialog (which asks before overwriting),
-// then the bytes `make` gives for the chosen path and filter, written
+// then the bytes `make` gives for the chosen path, written
 // atomically; a failure goes to the error box with the path and the reason.
 // Returns the path written, or "" when cancelled or failed.
 //   SaveThroughDialog(dialogs, w, "保存输出 Save Listing As", "pipe.inp",
 //                     "ABAQUS input (*.inp)", make)
-QString SaveThroughDialog(
-    Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& default_name,
-    const QString& filters,
-    const std::function<QByteArray(const QString& path, const QString& filter)>& make);
+QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
+                          const QString& default_name, const QString& filters,
+                          const std::function<QByteArray(const QString& path)>& make);
 
 // The error box text of a failed save:
 //   "无法保存文件 The file could not be saved:\n/x/a.inp\nNo space left on device"

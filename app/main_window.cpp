@@ -19,6 +19,7 @@
 #include "app/dialogs.h"
 #include "app/fonts.h"
 #include "app/page_layout.h"
+#include "app/section_check_window.h"
 #include "app/section_page.h"
 #include "app/window_icon.h"
 #include "sections/page_table.h"
@@ -78,6 +79,18 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
 void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* tools = bar->addMenu(QStringLiteral("工具 Tools"));
+  tools->setObjectName(QStringLiteral("ToolsMenu"));
+  auto* check = new QAction(QStringLiteral("截面检查 Section Check"), this);
+  check->setObjectName(QStringLiteral("SectionCheck1"));
+  check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  check->setShortcutContext(Qt::WindowShortcut);
+  connect(check, &QAction::triggered, this, &MainWindow::ShowSectionCheck);
+  tools->addAction(check);
+  addAction(check);
+  // Open at the last run's end: open again once the window is up.
+  if (SectionCheckWindow::WasOpen()) QTimer::singleShot(0, this, &MainWindow::ShowSectionCheck);
+
   QMenu* help = bar->addMenu(QStringLiteral("帮助 Help"));
   help->setObjectName(QStringLiteral("HelpMenu"));
 
@@ -199,5 +212,13 @@ void MainWindow::OpenHelpDocument() {
 }
 
 void MainWindow::ShowAbout() { dialogs_.AboutBox(this, AboutText()); }
+
+void MainWindow::ShowSectionCheck() {
+  if (check_window_ == nullptr) {
+    check_window_ = new SectionCheckWindow(page_control_, pages_, dialogs_, this);
+  }
+  check_window_->show();
+  check_window_->raise();
+}
 
 }  // namespace kestrova

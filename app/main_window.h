@@ -1,5 +1,6 @@
 #pragma once
-// The window: seven pages in a tab control, the Help menu and the status bar.
+// The window: seven pages in a tab control, the Tools and Help menus and the
+// status bar.
 // Everything a page does lives in SectionPage; the window keeps what belongs
 // to all of them: Exit, Help Document, About, the status bar following the
 // active page, the fixed size and the user's decimal separator.
@@ -17,6 +18,7 @@ namespace kestrova {
 
 class CompositeWindow;
 class Dialogs;
+class SectionCheckWindow;
 class SectionPage;
 
 // Opened by its bare name from the current directory.
@@ -56,6 +58,8 @@ class MainWindow : public QMainWindow {
   SectionPage* active_page() const;
   // Made the first time Tools > Composite Section… opens it.
   CompositeWindow* composite_window() const { return composite_window_; }
+  // nullptr until Tools > Section Check first opens it.
+  SectionCheckWindow* section_check_window() const { return check_window_; }
 
  public slots:
   void Exit();
@@ -68,6 +72,8 @@ class MainWindow : public QMainWindow {
   void ExportCheckFigure();
   void ExportFibers();
   void ShowCompositeWindow();
+  // Opens the section check window (made on first use) and raises it.
+  void ShowSectionCheck();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -91,6 +97,7 @@ class MainWindow : public QMainWindow {
   bool rest_requested_ = false;
   bool icon_set_ = false;
   CompositeWindow* composite_window_ = nullptr;
+  SectionCheckWindow* check_window_ = nullptr;
 };
 
 }  // namespace kestrova

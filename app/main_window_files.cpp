@@ -24,11 +24,9 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The format a path asks for by its suffix, or else by the chosen filter.
-bool Wants(const QString& path, const QString& filter, const QString& suffix) {
-  const QString own = QFileInfo(path).suffix().toLower();
-  if (!own.isEmpty()) return own == suffix;
-  return filter.contains(QStringLiteral("*.") + suffix);
+// The format a path asks for by its suffix; without one, the first offered.
+bool Wants(const QString& path, const QString& suffix) {
+  return QFileInfo(path).suffix().toLower() == suffix;
 }
 
 }  // namespace
@@ -88,11 +86,10 @@ QMenu* MainWindow::ToolsMenu() {
 void MainWindow::SaveListing() {
   SectionPage* page = active_page();
   page->Build();
-  SaveThroughDialog(
-      dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
-      Q(page->spec().cli_name) + QStringLiteral(".inp"),
-      QStringLiteral("ABAQUS input (*.inp);;All files (*)"),
-      [page](const QString&, const QString&) { return page->ListingText().toUtf8(); });
+  SaveThroughDialog(dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
+                    Q(page->spec().cli_name) + QStringLiteral(".inp"),
+                    QStringLiteral("ABAQUS input (*.inp);;All files (*)"),
+                    [page](const QString&) { return page->ListingText().toUtf8(); });
 }
 
 void MainWindow::ExportCheckFigure() {
@@ -102,8 +99,8 @@ void MainWindow::ExportCheckFigure() {
   SaveThroughDialog(dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
                     Q(page->spec().cli_name) + QStringLiteral(".svg"),
                     QStringLiteral("SVG image (*.svg);;PNG image (*.png)"),
-                    [view](const QString& path, const QString& filter) {
-                      if (Wants(path, filter, QStringLiteral("png"))) {
+                    [view](const QString& path) {
+                      if (Wants(path, QStringLiteral("png"))) {
                         // The paint box's own pixels.
                         QByteArray bytes;
                         QBuffer buffer(&bytes);
@@ -143,9 +140,8 @@ void MainWindow::ExportFibers() {
   SaveThroughDialog(
       dialogs_, this, QStringLiteral("导出纤维 Export Fibers"),
       Q(page->spec().cli_name) + QStringLiteral(".csv"),
-      QStringLiteral("CSV (*.csv);;JSON (*.json)"),
-      [&](const QString& path, const QString& filter) {
-        if (!Wants(path, filter, QStringLiteral("json"))) {
+      QStringLiteral("CSV (*.csv);;JSON (*.json)"), [&](const QString& path) {
+        if (!Wants(path, QStringLiteral("json"))) {
           return QByteArray::fromStdString(check.text);
         }
         return QByteArray::fromStdString(

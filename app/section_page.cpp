@@ -235,14 +235,38 @@ void SectionPage::Print() {
   StringListingSink sink;
   CheckFigure figure(figure_view_->width(), figure_view_->height());
   PrintResult result;
+  printed_texts_.clear();
+  for (const FieldSpec& field : spec_.fields)
+    printed_texts_[std::string(field.name)] = FieldText(field);
+  printed_separator_ = decimal_separator_();
+  printed_section_.reset();
+  auto section = std::make_shared<PrintedSection>();
+  FiberCheck fiber_check;
+  FiberPointRecorder points;
+  FiberObservers observers;
+  observers.Add(fiber_check);
+  observers.Add(points);
   {
     PrintProgress progress(window(), progress_delay_);
     PrintOptions options;
-    options.decimal_separator = decimal_separator_();
+    options.decimal_separator = printed_separator_;
+    if (section_check_wanted_) options.observer = &observers;
     options.fiber_limit = kWindowFiberLimit;
     options.progress_every = kProgressEvery;
     options.progress = [&progress](std::int64_t written) { progress.Report(written); };
     result = RunPrint(spec_, PageFieldTexts(*this), sink, figure, options);
+  }
+  printed_ = true;
+  if (section_check_wanted_) {
+    section->check = CheckSection(spec_, NamedFieldTexts(printed_texts_), printed_separator_,
+                                  result, fiber_check);
+    section->fibers = points.points();
+    section->first_name = points.first_name();
+    printed_section_ = std::move(section);
+  } else if (result.end == PrintEnd::kCancelled) {
+    // Run again it would complete: keep what the user saw, a cancelled Print.
+    section->check.end = PrintEnd::kCancelled;
+    printed_section_ = std::move(section);
   }
 
   // The whole listing goes in at once: line by line would take minutes for
@@ -263,6 +287,35 @@ void SectionPage::Print() {
       dialogs_.ErrorBox(window(), QString::fromStdString(result.message));
       break;
   }
+  emit Printed();
+}
+
+std::shared_ptr<const PrintedSection> SectionPage::LastSection() {
+  if (!printed_ || printed_section_) return printed_section_;
+  // Nothing is shown: the listing goes nowhere and the figure keeps no steps.
+  class NoSink : public ListingSink {
+   public:
+    void Clear() override {}
+    void Write(std::string_view) override {}
+  } sink;
+  CheckFigure figure(spec_.figure_width, spec_.figure_height, false);
+  FiberCheck fiber_check;
+  FiberPointRecorder points;
+  FiberObservers observers;
+  observers.Add(fiber_check);
+  observers.Add(points);
+  PrintOptions options;
+  options.decimal_separator = printed_separator_;
+  options.fiber_limit = kWindowFiberLimit;
+  options.observer = &observers;
+  const NamedFieldTexts texts(printed_texts_);
+  const PrintResult result = RunPrint(spec_, texts, sink, figure, options);
+  auto section = std::make_shared<PrintedSection>();
+  section->check = CheckSection(spec_, texts, printed_separator_, result, fiber_check);
+  section->fibers = points.points();
+  section->first_name = points.first_name();
+  printed_section_ = std::move(section);
+  return printed_section_;
 }
 
 void SectionPage::Copy() {

@@ -9,11 +9,15 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/page_layout.h"
 #include "core/page_spec.h"
+#include "core/section_check.h"
+#include "core/section_picture.h"
 
 class QComboBox;
 class QLabel;
@@ -31,6 +35,13 @@ class Dialogs;
 inline constexpr std::int64_t kWindowFiberLimit = 1000000;
 // A Print running longer than this shows its progress with Cancel.
 inline constexpr std::chrono::milliseconds kProgressDelay{500};
+
+// One Print's section check with the fibers as the solver reads them.
+struct PrintedSection {
+  SectionCheck check;
+  std::vector<FiberPoint> fibers;
+  std::string first_name;
+};
 
 class SectionPage : public QWidget {
   Q_OBJECT
@@ -65,6 +76,14 @@ class SectionPage : public QWidget {
   // Whether the last Print completed and nothing cleared it since.
   bool print_completed() const { return print_completed_; }
 
+  // Whether each Print checks its section as it writes (the check window is
+  // open); otherwise a Print costs nothing more.
+  void set_section_check_wanted(bool wanted) { section_check_wanted_ = wanted; }
+  // The last Print's section check, or nullptr before any Print. A Print
+  // made while the check was not wanted is run once more now, from the
+  // texts it read, without the text box or the figure.
+  std::shared_ptr<const PrintedSection> LastSection();
+
  public slots:
   // The controls may not exist yet (see Build()): every public slot, a new one
   // too, calls Build() before it touches them.
@@ -80,6 +99,8 @@ class SectionPage : public QWidget {
   void ExitRequested();
   // After every Print and Clear: print_completed() may have changed.
   void PrintStateChanged();
+  // After every Print, whatever its end.
+  void Printed();
 
  private:
   void BuildInputGroup(const PageLayout& layout);
@@ -105,6 +126,12 @@ class SectionPage : public QWidget {
   QPushButton* copy_button_ = nullptr;
   QPushButton* clear_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
+
+  bool section_check_wanted_ = false;
+  bool printed_ = false;
+  std::map<std::string, std::string> printed_texts_;  // by field name
+  std::string printed_separator_;
+  std::shared_ptr<const PrintedSection> printed_section_;
 };
 
 }  // namespace kestrova

@@ -26,9 +26,17 @@ SectionCheck CheckSection(const PageSpec& page, const FieldTexts& texts,
   check.fiber_count = fibers.fibers();
   if (result.end == PrintEnd::kCompleted) {
     check.fibers = fibers.Properties();
+    const PageInput in(page, texts, decimal_separator);
+    try {
+      if (in.Has("c1") && in.Has("c2")) {
+        check.base1 = in.Real("c1");
+        check.base2 = in.Real("c2");
+      }
+    } catch (const PrintError&) {
+    }
     if (page.shape_check != nullptr) {
       try {
-        ShapeCheck shape = page.shape_check(PageInput(page, texts, decimal_separator));
+        ShapeCheck shape = page.shape_check(in);
         check.exact = shape.exact;
         check.warnings = std::move(shape.warnings);
       } catch (const PrintError&) {

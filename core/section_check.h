@@ -43,6 +43,8 @@ struct SectionCheck {
   // shape check or the shape is not real.
   std::optional<SectionProperties> fibers;
   std::optional<SectionProperties> exact;
+  // The base point (fields c1, c2) after a completed Print; else 0, 0.
+  double base1 = 0, base2 = 0;
   // The page's warnings first, then those of the fibers as written.
   std::vector<CheckWarning> warnings;
 };

@@ -1,16 +1,19 @@
 // kestrova-screenshots DIR: presses Print on every page with its initial
-// texts and writes the window as DIR/page1.png .. DIR/page7.png. Boxes that
-// Print would show are written to standard error instead.
+// texts and writes the window as DIR/page1.png .. DIR/page7.png, then the
+// section check window on each page as DIR/check1.png .. DIR/check7.png.
+// Boxes that Print would show are written to standard error instead.
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <cstdio>
 
 #include "app/application.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/section_check_window.h"
 #include "app/section_page.h"
 
 namespace {
@@ -22,6 +25,9 @@ class ReportingDialogs : public kestrova::Dialogs {
   void AboutBox(QWidget*, const QString&) override {}
   void InformationBox(QWidget*, const QString& text) override { Report("information", text); }
   bool OpenDocument(const QUrl&) override { return false; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return {};
+  }
 
   int page = 0;
 
@@ -44,6 +50,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
+  // The check window keeps its state in the settings: not the user's.
+  QStandardPaths::setTestModeEnabled(true);
   kestrova::SetUpApplication(app);
   ReportingDialogs dialogs;
   kestrova::MainWindow window(dialogs);
@@ -59,6 +67,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QString file = dir.filePath(QStringLiteral("page%1.png").arg(page->spec().number));
     if (!window.grab().save(file)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      ++failures;
+    } else {
+      std::printf("%s\n", qPrintable(file));
+    }
+  }
+  window.ShowSectionCheck();
+  for (kestrova::SectionPage* page : window.pages()) {
+    window.page_control()->setCurrentWidget(page);
+    QApplication::processEvents();
+    const QString file = dir.filePath(QStringLiteral("check%1.png").arg(page->spec().number));
+    if (!window.section_check_window()->grab().save(file)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       ++failures;
     } else {

@@ -28,6 +28,9 @@ class CountingDialogs : public kestrova::Dialogs {
   void AboutBox(QWidget*, const QString&) override {}
   void InformationBox(QWidget*, const QString&) override {}
   bool OpenDocument(const QUrl&) override { return false; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return {};
+  }
   int failures = 0;
 
  private:

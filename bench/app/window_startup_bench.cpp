@@ -43,6 +43,9 @@ class NoDialogs : public kestrova::Dialogs {
   void AboutBox(QWidget*, const QString&) override {}
   void InformationBox(QWidget*, const QString&) override {}
   bool OpenDocument(const QUrl&) override { return false; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return {};
+  }
 };
 
 // The first frame: every widget's paint event up to the first timer event

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -87,6 +88,8 @@ class FileMenuTest : public QObject {
   }
 
   void init() {
+    // No window remembered open from another run takes the keyboard.
+    QSettings().clear();
     dir_holder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_.isValid());
     ui_.Open();
@@ -124,22 +127,23 @@ class FileMenuTest : public QObject {
     ui_.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
     PrintPage(*ui_.window, 1);
+    ui_.window->activateWindow();
     const QString path = dir_.filePath("pipe.inp");
     ui_.dialogs->save_answers = {path};
     QTest::keyClick(ui_.window.get(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(ui_.dialogs->kinds(), QStringList{"save"});
-    QVERIFY2(ui_.dialogs->calls[0].text.endsWith("/pipe.inp"),
-             qPrintable(ui_.dialogs->calls[0].text));
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"save file"});
+    QVERIFY2(ui_.dialogs->offered_paths[0].endsWith("/pipe.inp"),
+             qPrintable(ui_.dialogs->offered_paths[0]));
     QCOMPARE(ReadFileBytes(path), ReadFileBytes(TestDataFile("pipe_default.txt")));
     // The folder is offered again.
     ui_.window->SaveListing();
-    QCOMPARE(ui_.dialogs->calls[1].text, dir_.filePath("pipe.inp"));
+    QCOMPARE(ui_.dialogs->offered_paths[1], dir_.filePath("pipe.inp"));
   }
 
   void cancelledSaveWritesNothing() {
     PrintPage(*ui_.window, 1);
     ui_.window->SaveListing();
-    QCOMPARE(ui_.dialogs->kinds(), QStringList{"save"});
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"save file"});
     QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
   }
 
@@ -158,7 +162,7 @@ class FileMenuTest : public QObject {
       const FileSizeLimit limit(64);
       ui_.window->SaveListing();
     }
-    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "error"}));
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "error"}));
     const QString text = ui_.dialogs->calls[1].text;
     QVERIFY2(text.startsWith(QStringLiteral("无法保存文件 The file could not be saved:\n") + path +
                              "\n"),
@@ -176,7 +180,7 @@ class FileMenuTest : public QObject {
     }
     ui_.dialogs->save_answers = {dir_.filePath("plain/pipe.inp")};
     ui_.window->SaveListing();
-    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "error"}));
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "error"}));
     QCOMPARE(ReadFileBytes(dir_.filePath("plain")), QByteArray());
   }
 
@@ -187,7 +191,7 @@ class FileMenuTest : public QObject {
     ui_.dialogs->save_answers = {dir_.filePath("box.svg"), dir_.filePath("box.png")};
     ui_.window->ExportCheckFigure();
     ui_.window->ExportCheckFigure();
-    QVERIFY(ui_.dialogs->calls[0].text.endsWith("/box.svg"));
+    QVERIFY(ui_.dialogs->offered_paths[0].endsWith("/box.svg"));
     const QByteArray svg = ReadFileBytes(dir_.filePath("box.svg"));
     QVERIFY(svg.startsWith("<?xml"));
     QVERIFY(svg.contains("<rect"));
@@ -205,7 +209,7 @@ class FileMenuTest : public QObject {
     ui_.dialogs->save_answers = {dir_.filePath("row.csv"), dir_.filePath("row.json")};
     ui_.window->ExportFibers();
     ui_.window->ExportFibers();
-    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "save"}));
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file"}));
     for (const char* format : {"csv", "json"}) {
       QProcess cli;
       const QString mine = dir_.filePath(QStringLiteral("cli.") + format);
@@ -216,7 +220,7 @@ class FileMenuTest : public QObject {
     }
     SetField(*ui_.window, "Edit52", "3");
     ui_.window->ExportFibers();
-    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "save", "information"}));
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file", "information"}));
   }
 
   // The composite window from end to end: parts added from two printed pages,
@@ -284,7 +288,7 @@ class FileMenuTest : public QObject {
     ui_.dialogs->save_answers = {dir_.filePath("parts.txt"), dir_.filePath("parts.inp")};
     QTest::mouseClick(Find<QPushButton>(*composite, "SaveCompositeButton"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(*composite, "CompositeSaveListingButton"), Qt::LeftButton);
-    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save", "save"}));
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file"}));
 
     QProcess cli;
     cli.setProcessEnvironment([] {

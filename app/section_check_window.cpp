@@ -1,0 +1,241 @@
+#include "app/section_check_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/dialogs.h"
+#include "app/section_page.h"
+#include "app/section_picture_view.h"
+#include "core/check_report.h"
+
+namespace kestrova {
+namespace {
+
+const QString kOpenKey = QStringLiteral("SectionCheck/open");
+const QString kGeometryKey = QStringLiteral("SectionCheck/geometry");
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<SectionPage*> pages,
+                                       Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      page_control_(page_control),
+      pages_(std::move(pages)),
+      dialogs_(dialogs) {
+  setObjectName(QStringLiteral("SectionCheckWindow"));
+  setWindowTitle(QStringLiteral("截面检查 Section Check"));
+  resize(760, 560);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("CheckStatus"));
+  status_->setWordWrap(true);
+
+  table_ = new QTableWidget(9, 3, this);
+  table_->setObjectName(QStringLiteral("CheckTable"));
+  table_->setHorizontalHeaderLabels(
+      {QStringLiteral("纤维 Fibers"), QStringLiteral("精确 Exact"), QStringLiteral("误差 Error")});
+  table_->setVerticalHeaderLabels({"A", "c1", "c2", "I11", "I22", "I12", "I1", "I2", "α°"});
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setMinimumWidth(330);
+  // All nine rows at once, without scrolling.
+  table_->verticalHeader()->setDefaultSectionSize(21);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + 9 * 21 + 4);
+
+  warnings_ = new QListWidget(this);
+  warnings_->setObjectName(QStringLiteral("CheckWarnings"));
+  warnings_->setWordWrap(true);
+
+  view_ = new SectionPictureView(this);
+  view_->setObjectName(QStringLiteral("CheckView"));
+
+  auto button = [this](const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  copy_button_ = button("CopyTableButton", QStringLiteral("复制表格 Copy Table"));
+  svg_button_ = button("ExportSvgButton", QStringLiteral("导出 SVG Export SVG"));
+  png_button_ = button("ExportPngButton", QStringLiteral("导出 PNG Export PNG"));
+  connect(copy_button_, &QPushButton::clicked, this, &SectionCheckWindow::CopyTable);
+  connect(svg_button_, &QPushButton::clicked, this, &SectionCheckWindow::ExportSvg);
+  connect(png_button_, &QPushButton::clicked, this, &SectionCheckWindow::ExportPng);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(table_, 3);
+  left->addWidget(warnings_, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copy_button_);
+  buttons->addStretch(1);
+  buttons->addWidget(svg_button_);
+  buttons->addWidget(png_button_);
+  auto* right = new QVBoxLayout;
+  right->addWidget(view_, 1);
+  auto* body = new QHBoxLayout;
+  body->addLayout(left, 0);
+  body->addLayout(right, 1);
+  auto* whole = new QVBoxLayout(this);
+  whole->addWidget(status_);
+  whole->addLayout(body, 1);
+  whole->addLayout(buttons);
+
+  connect(page_control_, &QTabWidget::currentChanged, this, &SectionCheckWindow::Follow);
+  for (SectionPage* page : pages_) {
+    connect(page, &SectionPage::Printed, this, [this, page] {
+      if (page == ActivePage() && isVisible()) Follow();
+    });
+  }
+}
+
+bool SectionCheckWindow::WasOpen() { return QSettings().value(kOpenKey, false).toBool(); }
+
+SectionPage* SectionCheckWindow::ActivePage() const {
+  const int index = page_control_->currentIndex();
+  return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[index] : nullptr;
+}
+
+void SectionCheckWindow::Follow() {
+  if (!isVisible()) return;
+  SectionPage* page = ActivePage();
+  if (page == nullptr) return;
+  const std::shared_ptr<const PrintedSection> section = page->LastSection();
+  const QString caption = page_control_->tabText(page_control_->currentIndex());
+  if (!section) {
+    status_->setText(caption + QStringLiteral("\n") + kNotPrintedText);
+    Show(nullptr);
+    return;
+  }
+  status_->setText(
+      caption + QStringLiteral("\n") +
+      Q(CheckReportText(section->check).substr(0, CheckReportText(section->check).find('\n'))) +
+      QStringLiteral(", ") + QString::fromLatin1(OutcomeName(section->check.end)));
+  Show(section.get());
+}
+
+void SectionCheckWindow::Show(const PrintedSection* section) {
+  table_text_.clear();
+  warnings_->clear();
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    for (int column = 0; column < 3; ++column) table_->setItem(row, column, nullptr);
+  }
+  const bool has = section != nullptr;
+  table_->setEnabled(has && section->check.fibers.has_value());
+  copy_button_->setEnabled(has);
+  svg_button_->setEnabled(has);
+  png_button_->setEnabled(has);
+  if (!has) {
+    view_->Clear();
+    return;
+  }
+  const SectionCheck& check = section->check;
+  table_text_ = Q(CheckReportText(check));
+  if (check.fibers) {
+    const double nan = std::nan("");
+    const SectionProperties& f = *check.fibers;
+    const SectionProperties e =
+        check.exact ? *check.exact : SectionProperties{nan, nan, nan, nan, nan, nan};
+    const PrincipalMoments pf = PrincipalOf(f);
+    const PrincipalMoments pe = check.exact ? PrincipalOf(e) : PrincipalMoments{nan, nan, nan};
+    const double values[9][2] = {
+        {f.A, e.A},     {f.c1, e.c1},   {f.c2, e.c2},
+        {f.I11, e.I11}, {f.I22, e.I22}, {f.I12, e.I12},
+        {pf.I1, pe.I1}, {pf.I2, pe.I2}, {pf.alpha_degrees, pe.alpha_degrees}};
+    for (int row = 0; row < 9; ++row) {
+      const QString cells[3] = {Q(ReportValue(values[row][0])), Q(ReportValue(values[row][1])),
+                                Q(ReportPercent(RelativeError(values[row][0], values[row][1])))};
+      for (int column = 0; column < 3; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(row, column, item);
+      }
+    }
+  }
+  for (const CheckWarning& warning : check.warnings) {
+    warnings_->addItem(Q(warning.code + ": " + warning.message));
+  }
+  if (check.fibers && !check.exact) {
+    warnings_->addItem(QStringLiteral("exact: the fields describe no real shape"));
+  }
+  view_->SetFibers(section->fibers, section->first_name, check.base1, check.base2);
+}
+
+void SectionCheckWindow::CopyTable() {
+  if (!table_text_.isEmpty()) QApplication::clipboard()->setText(table_text_);
+}
+
+void SectionCheckWindow::ExportSvg() {
+  const QString path =
+      dialogs_.SaveFileName(this, QStringLiteral("导出 SVG Export SVG"),
+                            QStringLiteral("section.svg"), QStringLiteral("SVG (*.svg)"));
+  if (path.isEmpty()) return;
+  QFile file(path);
+  const std::string svg = SectionPictureSvg(view_->picture());
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size())) {
+    dialogs_.ErrorBox(this, QStringLiteral("Cannot write '%1'.").arg(path));
+  }
+}
+
+void SectionCheckWindow::ExportPng() {
+  const QString path =
+      dialogs_.SaveFileName(this, QStringLiteral("导出 PNG Export PNG"),
+                            QStringLiteral("section.png"), QStringLiteral("PNG (*.png)"));
+  if (path.isEmpty()) return;
+  if (!view_->ToImage().save(path, "PNG")) {
+    dialogs_.ErrorBox(this, QStringLiteral("Cannot write '%1'.").arg(path));
+  }
+}
+
+void SectionCheckWindow::showEvent(QShowEvent* event) {
+  if (!geometry_restored_) {
+    geometry_restored_ = true;
+    const QByteArray geometry = QSettings().value(kGeometryKey).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+  }
+  QSettings().setValue(kOpenKey, true);
+  for (SectionPage* page : pages_) page->set_section_check_wanted(true);
+  QWidget::showEvent(event);
+  Follow();
+}
+
+void SectionCheckWindow::closeEvent(QCloseEvent* event) {
+  // Closed by the user: the next run starts without it. The program ending
+  // destroys it without closing it, so it comes back then.
+  QSettings().setValue(kOpenKey, false);
+  SaveGeometry();
+  for (SectionPage* page : pages_) page->set_section_check_wanted(false);
+  QWidget::closeEvent(event);
+}
+
+void SectionCheckWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) SaveGeometry();
+}
+
+void SectionCheckWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isVisible()) SaveGeometry();
+}
+
+void SectionCheckWindow::SaveGeometry() const {
+  QSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+}  // namespace kestrova

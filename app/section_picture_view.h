@@ -1,0 +1,48 @@
+#pragma once
+// The check window's view: the last checked Print's fibers drawn to scale.
+// The drawing is the core's (DrawSectionPicture), made again for the view's
+// size; the widget only replays its marks.
+
+#include <QImage>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/section_picture.h"
+
+class QPainter;
+
+namespace kestrova {
+
+// Replays the marks with a painter (the view, a PNG image).
+void PaintSectionPicture(QPainter& painter, const SectionPicture& picture);
+
+class SectionPictureView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SectionPictureView(QWidget* parent = nullptr);
+
+  void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1,
+                 double base2);
+  void Clear();
+  bool has_fibers() const { return shown_; }
+  // The drawing at the view's present size.
+  const SectionPicture& picture() const { return picture_; }
+  QImage ToImage() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Redraw();
+
+  bool shown_ = false;
+  std::vector<FiberPoint> fibers_;
+  std::string first_name_;
+  double base1_ = 0, base2_ = 0;
+  SectionPicture picture_;
+};
+
+}  // namespace kestrova

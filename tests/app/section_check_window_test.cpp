@@ -1,0 +1,211 @@
+// The section check window on a real window: the Tools menu, following the
+// active page after every Print and page switch, the table against the core's
+// numbers, the view to scale, copy and export through the dialog seam, and
+// the settings that bring it back.
+
+#include "app/section_check_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "app/section_picture_view.h"
+#include "core/check_report.h"
+#include "core/section_check.h"
+#include "sections/page_table.h"
+#include "window_fixture.h"
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+// The check straight from the core, for a page printed with its initial texts.
+SectionCheck CoreCheck(const PageSpec& page) {
+  StringListingSink sink;
+  CheckFigure figure(page.figure_width, page.figure_height, false);
+  FiberCheck fibers;
+  PrintOptions options;
+  options.observer = &fibers;
+  const PrintResult result = RunPrint(page, NamedFieldTexts(), sink, figure, options);
+  return CheckSection(page, NamedFieldTexts(), ".", result, fibers);
+}
+
+class SectionCheckWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    SetUpTestApplication();
+  }
+  void init() {
+    QSettings().clear();
+    ui_.Open();
+  }
+  void cleanup() { QCOMPARE(ui_.Close(), QStringList()); }
+
+  void toolsMenuStandsBeforeHelpWithCtrlI() {
+    // After File (file_menu_test.cpp); Composite Section follows Section Check.
+    const QList<QAction*> menus = ui_.window->menuBar()->actions();
+    QCOMPARE(menus[1]->text(), QStringLiteral("工具 Tools"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("帮助 Help"));
+    const QList<QAction*> entries = menus[1]->menu()->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0]->objectName(), QStringLiteral("SectionCheck1"));
+    QCOMPARE(entries[0]->text(), QStringLiteral("截面检查 Section Check"));
+    QCOMPARE(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    QVERIFY(ui_.window->section_check_window() == nullptr);
+    entries[0]->trigger();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    QVERIFY(check != nullptr);
+    QVERIFY(check->isVisible());
+    QVERIFY(!check->isModal());
+  }
+
+  void beforeAnyPrintItSaysSo() {
+    ui_.window->ShowSectionCheck();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    QVERIFY(check->status()->text().contains(kNotPrintedText));
+    QVERIFY(check->table()->item(0, 0) == nullptr);
+    QVERIFY(!check->view()->has_fibers());
+    QVERIFY(!Find<QPushButton>(*check, "CopyTableButton")->isEnabled());
+  }
+
+  void tableFollowsEachPageAfterPrint_data() {
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 7; ++page) QTest::newRow(qPrintable(QString::number(page))) << page;
+  }
+  void tableFollowsEachPageAfterPrint() {
+    QFETCH(int, page);
+    ui_.window->ShowSectionCheck();
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    PageOf(*ui_.window, page)->Print();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    const SectionCheck core = CoreCheck(Pages()[static_cast<std::size_t>(page - 1)]);
+    QCOMPARE(check->TableText(), QString::fromStdString(CheckReportText(core)));
+    QCOMPARE(check->table()->item(3, 0)->text(),
+             QString::fromStdString(ReportValue(core.fibers->I11)));
+    QCOMPARE(check->table()->item(3, 1)->text(),
+             QString::fromStdString(ReportValue(core.exact->I11)));
+    QCOMPARE(check->warnings()->count(), static_cast<int>(core.warnings.size()));
+    QVERIFY(check->view()->has_fibers());
+    QVERIFY(!check->status()->text().contains(kNotPrintedText));
+  }
+
+  // Printed while the window was closed: opening it runs the check then.
+  void pageSwitchShowsEachPagesOwnLastPrint() {
+    PageOf(*ui_.window, 1)->Print();
+    ui_.window->ShowSectionCheck();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    QCOMPARE(check->TableText(), QString::fromStdString(CheckReportText(CoreCheck(Pages()[0]))));
+    ui_.window->page_control()->setCurrentIndex(3);
+    QVERIFY(check->status()->text().contains(kNotPrintedText));
+    ui_.window->page_control()->setCurrentIndex(0);
+    QCOMPARE(check->TableText(), QString::fromStdString(CheckReportText(CoreCheck(Pages()[0]))));
+  }
+
+  void failedPrintShowsNoPropertiesAndItsWarnings() {
+    ui_.window->ShowSectionCheck();
+    Find<QLineEdit>(*ui_.window, "Edit3")->setText("0");  // pipe n = 0: division by zero
+    PageOf(*ui_.window, 1)->Print();
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"error"});
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    QVERIFY(check->status()->text().contains("error box"));
+    QVERIFY(check->table()->item(0, 0) == nullptr);
+  }
+
+  // Dots are true size (or all grown by one factor): a dot's radius over the
+  // scale is the fiber's own radius sqrt(a / pi), times that factor.
+  void viewIsToScale() {
+    ui_.window->ShowSectionCheck();
+    PageOf(*ui_.window, 1)->Print();
+    const SectionPicture& picture = ui_.window->section_check_window()->view()->picture();
+    QVERIFY(picture.scale > 0);
+    int dots = 0;
+    for (const PictureMark& mark : picture.marks) {
+      if (mark.kind != PictureMarkKind::kDot) continue;
+      ++dots;
+      const double area = 298.451302;  // each pipe fiber's area as written
+      QVERIFY(std::fabs(mark.r / picture.scale / picture.dot_factor - std::sqrt(area / M_PI)) <
+              1e-9);
+      // Every dot on the mid-wall circle of radius 95, at the scale.
+      if (dots == 1) {
+        const double x0 = mark.x1 - 93.830392 * picture.scale;
+        const double y0 = mark.y1 + 14.861274 * picture.scale;
+        for (const PictureMark& m : picture.marks) {
+          if (m.kind == PictureMarkKind::kDot) {
+            QVERIFY(std::fabs(std::hypot(m.x1 - x0, m.y1 - y0) / picture.scale - 95) < 1e-5);
+          }
+        }
+      }
+    }
+    QCOMPARE(dots, 20);
+  }
+
+  void copyTableAndExportThroughTheSeam() {
+    ui_.window->ShowSectionCheck();
+    PageOf(*ui_.window, 4)->Print();  // a Print on a page not shown changes nothing shown
+    ui_.window->page_control()->setCurrentIndex(3);
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    QTest::mouseClick(Find<QPushButton>(*check, "CopyTableButton"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), check->TableText());
+    QVERIFY(check->TableText().contains("warning: no-thickness-stiffness"));
+
+    QTemporaryDir dir;
+    ui_.dialogs->save_file_name = dir.filePath("plate.svg");
+    QTest::mouseClick(Find<QPushButton>(*check, "ExportSvgButton"), Qt::LeftButton);
+    ui_.dialogs->save_file_name = dir.filePath("plate.png");
+    QTest::mouseClick(Find<QPushButton>(*check, "ExportPngButton"), Qt::LeftButton);
+    ui_.dialogs->save_file_name.clear();  // cancelled: nothing written, nothing said
+    QTest::mouseClick(Find<QPushButton>(*check, "ExportPngButton"), Qt::LeftButton);
+    QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file", "save file"}));
+    QVERIFY(ReadFileBytes(dir.filePath("plate.svg")).startsWith("<svg "));
+    QCOMPARE(QImage(dir.filePath("plate.png")).size(), check->view()->size());
+
+    ui_.dialogs->save_file_name = dir.filePath("no/such/dir/x.svg");
+    QTest::mouseClick(Find<QPushButton>(*check, "ExportSvgButton"), Qt::LeftButton);
+    QCOMPARE(ui_.dialogs->calls.back().kind, QStringLiteral("error"));
+  }
+
+  void settingsRememberWhetherOpenAndWhere() {
+    ui_.window->ShowSectionCheck();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    check->resize(700, 500);
+    QVERIFY(SectionCheckWindow::WasOpen());
+    // The program ends with it open: the next window opens it again, at its size.
+    ui_.Close();
+    ui_.Open();
+    QTRY_VERIFY(ui_.window->section_check_window() != nullptr);
+    QTRY_VERIFY(ui_.window->section_check_window()->isVisible());
+    QCOMPARE(ui_.window->section_check_window()->size(), QSize(700, 500));
+    // Closed by the user: it stays closed next time.
+    ui_.window->section_check_window()->close();
+    QVERIFY(!SectionCheckWindow::WasOpen());
+  }
+
+  void mainWindowIsUnchangedByTheCheckWindow() {
+    const QSize before = ui_.window->size();
+    ui_.window->ShowSectionCheck();
+    QCOMPARE(ui_.window->size(), before);
+    QVERIFY(ui_.window->section_check_window()->isWindow());
+  }
+
+ private:
+  TestWindow ui_;
+};
+
+}  // namespace
+
+QTEST_MAIN(SectionCheckWindowTest)
+#include "section_check_window_test.moc"
