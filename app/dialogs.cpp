@@ -93,4 +93,13 @@ QString QtDialogs::SaveFileName(QWidget* parent, const QString& caption,
   return QFileDialog::getSaveFileName(parent, caption, suggested_name, filter);
 }
 
+QString Dialogs::OpenFileName(QWidget*, const QString&, const QString&, const QString&) {
+  return {};
+}
+
+QString QtDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filters) {
+  return QFileDialog::getOpenFileName(parent, caption, folder, filters);
+}
+
 }  // namespace kestrova

@@ -37,6 +37,10 @@ class Dialogs {
   //   SaveFileName(w, "Export SVG", "section.svg", "SVG (*.svg)")
   virtual QString SaveFileName(QWidget* parent, const QString& caption,
                                const QString& suggested_name, const QString& filter) = 0;
+  // The platform's open dialog: the chosen path, or empty when cancelled
+  // (what a seam without files answers).
+  virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                               const QString& filters);
 };
 
 // The real boxes (QMessageBox) and the real desktop (QDesktopServices).
@@ -49,6 +53,8 @@ class QtDialogs : public Dialogs {
   bool OpenDocument(const QUrl& url) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested_name,
                        const QString& filter) override;
+  QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                       const QString& filters) override;
 };
 
 }  // namespace kestrova

@@ -114,6 +114,7 @@ void MainWindow::BuildMenu() {
   about->setObjectName(QStringLiteral("About1"));
   connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
   help->addAction(about);
+  BuildFileMenu();
 }
 
 void MainWindow::BuildStatusBar() {

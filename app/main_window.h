@@ -11,10 +11,12 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace kestrova {
 
+class CompositeWindow;
 class Dialogs;
 class SectionCheckWindow;
 class SectionPage;
@@ -54,6 +56,9 @@ class MainWindow : public QMainWindow {
 
   const std::vector<SectionPage*>& pages() const { return pages_; }
   QTabWidget* page_control() const { return page_control_; }
+  SectionPage* active_page() const;
+  // Made the first time Tools > Composite Section… opens it.
+  CompositeWindow* composite_window() const { return composite_window_; }
   // nullptr until Tools > Section Check first opens it.
   SectionCheckWindow* section_check_window() const { return check_window_; }
 
@@ -62,6 +67,12 @@ class MainWindow : public QMainWindow {
   // Opens the help document; if it is missing or will not open, says so.
   void OpenHelpDocument();
   void ShowAbout();
+  // File menu (main_window_files.cpp): the active page's text box, paint box
+  // and fibers, each through the save dialog into a file written whole.
+  void SaveListing();
+  void ExportCheckFigure();
+  void ExportFibers();
+  void ShowCompositeWindow();
   // Opens the section check window (made on first use) and raises it.
   void ShowSectionCheck();
 
@@ -77,6 +88,9 @@ class MainWindow : public QMainWindow {
   // Reads the separator from its source; the pages rewrite the initial texts
   // they still show.
   void TakeDecimalSeparator();
+  void BuildFileMenu();
+  // The Tools menu, made before Help the first time it is asked for.
+  QMenu* ToolsMenu();
 
   Dialogs& dialogs_;
   std::function<QString()> decimal_separator_source_;
@@ -86,6 +100,7 @@ class MainWindow : public QMainWindow {
   std::vector<QLabel*> status_panels_;
   bool rest_requested_ = false;
   bool icon_set_ = false;
+  CompositeWindow* composite_window_ = nullptr;
   SectionCheckWindow* check_window_ = nullptr;
 };
 

@@ -280,6 +280,8 @@ void SectionPage::Print() {
 
   figure_view_->SetSteps(figure.TakeSteps());
 
+  print_completed_ = result.end == PrintEnd::kCompleted;
+  emit PrintStateChanged();
   switch (result.end) {
     case PrintEnd::kCompleted:
     case PrintEnd::kCancelled:
@@ -338,9 +340,7 @@ void SectionPage::Copy() {
   Build();
   text_box_->setFocus(Qt::OtherFocusReason);
   text_box_->SelectAll();
-  // Exactly what the box holds (no-break spaces included), every break as
-  // the CR LF the listing was written with.
-  const QString text = text_box_->SelectedText();
+  const QString text = ListingText();
   if (text.isEmpty()) return;
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->setText(text);
@@ -349,8 +349,17 @@ void SectionPage::Copy() {
   if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
+QString SectionPage::ListingText() const {
+  if (text_box_ == nullptr) return {};
+  // Exactly what the box holds (no-break spaces included), every break as
+  // the CR LF the listing was written with.
+  return QString::fromUtf8(text_box_->text().CopyText());
+}
+
 void SectionPage::Clear() {
   Build();
+  print_completed_ = false;
+  emit PrintStateChanged();
   text_box_->Clear();
   figure_view_->Blank();
   std::vector<const FieldSpec*> by_slot;

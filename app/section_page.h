@@ -75,6 +75,10 @@ class SectionPage : public QWidget {
 
   // The text a field holds as Print reads it (UTF-8).
   std::string FieldText(const FieldSpec& field) const;
+  // The text box's contents as Copy puts them on the clipboard (CR LF ends).
+  QString ListingText() const;
+  // Whether the last Print completed and nothing cleared it since.
+  bool print_completed() const { return print_completed_; }
 
   // Whether each Print checks its section as it writes (the check window is
   // open); otherwise a Print costs nothing more.
@@ -97,6 +101,8 @@ class SectionPage : public QWidget {
 
  signals:
   void ExitRequested();
+  // After every Print and Clear: print_completed() may have changed.
+  void PrintStateChanged();
   // After every Print, whatever its end.
   void Printed();
 
@@ -118,6 +124,7 @@ class SectionPage : public QWidget {
   Dialogs& dialogs_;
   std::function<std::string()> decimal_separator_;
   std::chrono::milliseconds progress_delay_ = kProgressDelay;
+  bool print_completed_ = false;
 
   QHash<QString, QLineEdit*> edits_;
   QComboBox* material_box_ = nullptr;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/composite_command.h"
 #include "cli/figure_file.h"
 #include "core/check_report.h"
 #include "core/fiber_csv.h"
@@ -22,6 +23,8 @@ constexpr const char* kUsageLine =
     "usage: kestrova-cli PAGE [NAME=TEXT ...] [--ops FILE] [--svg FILE] "
     "[--decimal-separator C]\n"
     "                    [--check] [--json FILE] [--csv FILE]\n"
+    "       kestrova-cli composite FILE [start=N] [--svg FILE] [--json FILE] [--csv FILE]\n"
+    "                    [--check] [--decimal-separator C]\n"
     "       kestrova-cli --help | --version\n";
 
 // Streams the listing to a FILE; nothing is written before the first line, so
@@ -39,6 +42,8 @@ class FileListingSink : public ListingSink {
   std::FILE* out_;
   bool failed_ = false;
 };
+
+}  // namespace
 
 // One UTF-8 character that cannot be mistaken for part of a number.
 bool UsableSeparator(std::string_view s) {
@@ -62,6 +67,8 @@ bool UsableSeparator(std::string_view s) {
   }
   return true;
 }
+
+namespace {
 
 int UsageError(std::FILE* err, const std::string& problem) {
   std::fprintf(err, "kestrova-cli: %s\n%sTry 'kestrova-cli --help'.\n", problem.c_str(),
@@ -106,7 +113,9 @@ std::string CliHelpText() {
       "                           RFC 4180 quoting, LF line ends)\n"
       "\n"
       "Exit status: 0 printed; 1 error box (its text on stderr); 2 input error\n"
-      "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed.\n"
+      "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed.\n";
+  text += CompositeHelpText();
+  text +=
       "\n"
       "Pages and their fields, in reading order, with their initial texts:\n";
   for (const PageSpec& page : Pages()) {
@@ -131,6 +140,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   std::optional<std::string> ops_path, svg_path, json_path, csv_path;
   bool check_wanted = false;
   std::string separator = default_separator.empty() ? "." : default_separator;
+  if (!args.empty() && args[0] == "composite") {
+    return RunCompositeCli({args.begin() + 1, args.end()}, separator, out, err);
+  }
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrova {
@@ -28,5 +29,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
            std::FILE* out, std::FILE* err);
 
 std::string CliHelpText();
+
+// Whether a decimal separator is one UTF-8 character that cannot be mistaken
+// for part of a number: "," and "·" yes; "1", "-", "e", " " and "" no.
+bool UsableSeparator(std::string_view s);
 
 }  // namespace kestrova

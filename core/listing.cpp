@@ -16,7 +16,7 @@ void FiberListing::ClearListing() {
 void FiberListing::AppendListingHeader() { sink_.Write(kListingHeader); }
 
 void FiberListing::ExpectFibers(std::int64_t count) {
-  if (fiber_limit_ > 0 && count > fiber_limit_) {
+  if (fiber_limit_ > 0 && count > fiber_limit_ - fibers_before_) {
     throw PrintError("Too many fibers: at most " + std::to_string(fiber_limit_) + " per Print");
   }
 }

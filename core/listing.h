@@ -88,8 +88,13 @@ class FiberListing {
 
   // Most fibers one Print may write (0: no limit). A generator announces its
   // count through ExpectFibers() before it writes or draws anything; a count
-  // over the limit raises "Too many fibers: at most N per Print".
-  void SetFiberLimit(std::int64_t limit) { fiber_limit_ = limit; }
+  // over the limit raises "Too many fibers: at most N per Print". `before`
+  // fibers of the same Print were written elsewhere (earlier parts of a
+  // composite) and count against the limit.
+  void SetFiberLimit(std::int64_t limit, std::int64_t before = 0) {
+    fiber_limit_ = limit;
+    fibers_before_ = before;
+  }
   void ExpectFibers(std::int64_t count);
 
   // Called after every `every` fibers with the count written so far; it may
@@ -111,6 +116,7 @@ class FiberListing {
   double area_of_text_ = 0;
   bool area_text_valid_ = false;
   std::int64_t fiber_limit_ = 0;
+  std::int64_t fibers_before_ = 0;
   std::int64_t fibers_written_ = 0;
   std::int64_t progress_every_ = 0;
   std::function<void(std::int64_t)> progress_;

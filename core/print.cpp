@@ -7,7 +7,7 @@ namespace kestrova {
 PrintResult RunPrint(const PageSpec& page, const FieldTexts& texts, ListingSink& sink,
                      CheckFigure& figure, const PrintOptions& options) {
   FiberListing listing(sink);
-  listing.SetFiberLimit(options.fiber_limit);
+  listing.SetFiberLimit(options.fiber_limit, options.fibers_before);
   listing.SetProgress(options.progress_every, options.progress);
   listing.SetObserver(options.observer);
   listing.ClearListing();

@@ -37,6 +37,9 @@ struct PrintCancelled {};
 struct PrintOptions {
   std::string decimal_separator = ".";
   std::int64_t fiber_limit = 0;  // 0: no limit
+  // Fibers earlier parts of the same Print wrote (a composite): they count
+  // against fiber_limit, which stays the limit of the whole Print.
+  std::int64_t fibers_before = 0;
   std::int64_t progress_every = 0;
   std::function<void(std::int64_t fibers_written)> progress;
   // Told about every fiber written (see FiberObserver); nullptr: nobody.

@@ -56,11 +56,12 @@ class SectionCheckWindowTest : public QObject {
   void cleanup() { QCOMPARE(ui_.Close(), QStringList()); }
 
   void toolsMenuStandsBeforeHelpWithCtrlI() {
+    // After File (file_menu_test.cpp); Composite Section follows Section Check.
     const QList<QAction*> menus = ui_.window->menuBar()->actions();
-    QCOMPARE(menus[0]->text(), QStringLiteral("工具 Tools"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("帮助 Help"));
-    const QList<QAction*> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 1);
+    QCOMPARE(menus[1]->text(), QStringLiteral("工具 Tools"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("帮助 Help"));
+    const QList<QAction*> entries = menus[1]->menu()->actions();
+    QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->objectName(), QStringLiteral("SectionCheck1"));
     QCOMPARE(entries[0]->text(), QStringLiteral("截面检查 Section Check"));
     QCOMPARE(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -25,7 +25,7 @@
 namespace kestrova::testing {
 
 // One call on the dialog seam: "error", "input error", "about", "information",
-// "open", "save file".
+// "open", "save file", "open file".
 struct DialogCall {
   QString kind;
   QString text;
@@ -43,10 +43,22 @@ class RecordingDialogs : public Dialogs {
     calls.push_back({"open", url.toLocalFile()});
     return open_succeeds;
   }
+  QString OpenFileName(QWidget*, const QString&, const QString& folder, const QString&) override {
+    calls.push_back({"open file", folder});
+    if (open_answers.empty()) return {};
+    const QString answer = open_answers.front();
+    open_answers.erase(open_answers.begin());
+    return answer;
+  }
 
-  QString SaveFileName(QWidget*, const QString& caption, const QString&, const QString&) override {
+  QString SaveFileName(QWidget*, const QString& caption, const QString& suggested,
+                       const QString&) override {
     calls.push_back({"save file", caption});
-    return save_file_name;
+    offered_paths.push_back(suggested);
+    if (save_answers.empty()) return save_file_name;
+    const QString answer = save_answers.front();
+    save_answers.erase(save_answers.begin());
+    return answer;
   }
 
   QStringList kinds() const {
@@ -58,6 +70,9 @@ class RecordingDialogs : public Dialogs {
   std::vector<DialogCall> calls;
   bool open_succeeds = true;
   QString save_file_name;  // what SaveFileName answers; empty: cancelled
+  // Answered first, one per call, before save_file_name.
+  std::vector<QString> save_answers, open_answers;
+  std::vector<QString> offered_paths;  // the names SaveFileName offered
 };
 
 // Polls for modal widgets other than a Print's progress dialog (which does not

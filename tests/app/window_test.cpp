@@ -400,11 +400,13 @@ class WindowTest : public QObject {
     QCOMPARE(ui_.window->page_control()->currentIndex(), 0);
     QVERIFY(!ui_.window->windowIcon().isNull());
 
+    // File first, Help last (the File and Tools menus: file_menu_test.cpp).
     const QList<QAction*> menus = ui_.window->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->text(), QStringLiteral("工具 Tools"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("帮助 Help"));
-    const QList<QAction*> entries = menus[1]->menu()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[0]->text(), QStringLiteral("文件 File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("工具 Tools"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("帮助 Help"));
+    const QList<QAction*> entries = menus[2]->menu()->actions();
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->objectName(), QStringLiteral("HelpDocument1"));
     QCOMPARE(entries[0]->text(), QStringLiteral("帮助文档 Help  Document"));

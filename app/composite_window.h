@@ -1,0 +1,108 @@
+#pragma once
+// The composite section window (Tools > Composite Section…): a list of parts
+// taken from the pages, printed as one listing (core/composite.h). Non-modal;
+// the numbers, the listing, the figure and the file format come from the
+// core, and the window only shows them.
+//
+// Controls (object names): PartsTable (page, main sizes, material, fibers,
+// first and last number), AddPartButton (enabled while the active page has a
+// completed Print), MoveUpButton, MoveDownButton, RemoveButton,
+// CompositeStartEdit, CompositePrintButton, CompositeCopyButton,
+// CompositeSaveListingButton, CompositeClearButton, OpenCompositeButton,
+// SaveCompositeButton, CompositeFigure, CompositeListing, CompositeStatus,
+// CompositeCheck (the section check of all parts together, as --check writes it).
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "core/composite.h"
+
+class QLabel;
+class QVBoxLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kestrova {
+
+class Dialogs;
+class SectionPage;
+
+// Shows a composite's figure (CompositeFigureSvg) scaled to the widget.
+class CompositeFigureView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CompositeFigureView(QWidget* parent = nullptr);
+  void SetPrint(const CompositePrint* print) {
+    print_ = print;
+    update();
+  }
+  // The SVG of what is shown, at the widget's size ("" before a Print).
+  std::string Svg() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const CompositePrint* print_ = nullptr;
+};
+
+class CompositeWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `active_page` gives the main window's page at the moment of a click;
+  // `decimal_separator` the user's separator at the moment of a Print.
+  CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()> active_page,
+                  std::function<std::string()> decimal_separator, QWidget* parent = nullptr);
+
+  const Composite& composite() const { return composite_; }
+  const CompositePrint& last_print() const { return print_; }
+  // The listing of the last Print, CR LF ends, as Copy and Save write it.
+  const std::string& listing() const { return listing_; }
+
+ signals:
+  // After every Print and Clear.
+  void Printed();
+
+ public slots:
+  // Looks at the active page again: Add is enabled while it has a completed Print.
+  void ActivePageChanged();
+  void AddActivePage();
+  void MoveUp();
+  void MoveDown();
+  void Remove();
+  void Print();
+  void Copy();
+  void SaveListing();
+  void Clear();
+  void OpenComposite();
+  void SaveComposite();
+
+ private:
+  void PartsChanged();
+  void ShowParts();
+  int CurrentRow() const;
+
+  Dialogs& dialogs_;
+  std::function<SectionPage*()> active_page_;
+  std::function<std::string()> decimal_separator_;
+  Composite composite_;
+  CompositePrint print_;
+  bool printed_ = false;
+  std::string listing_;
+
+  QTableWidget* parts_table_ = nullptr;
+  QPushButton* add_button_ = nullptr;
+  QLineEdit* start_edit_ = nullptr;
+  CompositeFigureView* figure_ = nullptr;
+  QPlainTextEdit* listing_box_ = nullptr;
+  QLabel* status_ = nullptr;
+  QVBoxLayout* right_ = nullptr;  // the figure, and below it the section check
+  QPlainTextEdit* check_box_ = nullptr;
+};
+
+}  // namespace kestrova

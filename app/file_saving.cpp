@@ -1,0 +1,68 @@
+#include "app/file_saving.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+#include "app/dialogs.h"
+
+namespace kestrova {
+namespace {
+
+const QString kLastFolderKey = QStringLiteral("files/lastFolder");
+
+}  // namespace
+
+QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  // Never write the target in place, even where a temporary file cannot be
+  // made beside it: then the save fails and the old file stays.
+  file.setDirectWriteFallback(false);
+  // Unbuffered, and every write's count checked: a full disk first takes
+  // part of a write, and a buffered flush counts that part as success.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+    if (wrote <= 0) {
+      const QString reason = file.errorString();
+      file.cancelWriting();
+      file.commit();  // removes the temporary file
+      return reason;
+    }
+    done += wrote;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QString LastFolder() {
+  const QString folder = QSettings().value(kLastFolderKey).toString();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberFolderOf(const QString& path) {
+  QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+}
+
+QString SaveFailedText(const QString& path, const QString& reason) {
+  return QStringLiteral("无法保存文件 The file could not be saved:\n%1\n%2").arg(path, reason);
+}
+
+QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
+                          const QString& default_name, const QString& filters,
+                          const std::function<QByteArray(const QString&)>& make) {
+  const QString path =
+      dialogs.SaveFileName(parent, caption, QDir(LastFolder()).filePath(default_name), filters);
+  if (path.isEmpty()) return {};
+  RememberFolderOf(path);
+  const QString reason = SaveFileAtomically(path, make(path));
+  if (!reason.isEmpty()) {
+    dialogs.ErrorBox(parent, SaveFailedText(path, reason));
+    return {};
+  }
+  return path;
+}
+
+}  // namespace kestrova

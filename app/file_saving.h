@@ -1,0 +1,43 @@
+#pragma once
+// Files the window writes: always whole or not at all. The bytes go to a
+// temporary file beside the target, which is renamed over it only once
+// everything is written and flushed (QSaveFile), so a failed write (a full
+// disk, a folder that is a file) leaves any old file as it was.
+//
+//   SaveFileAtomically("/tmp/a.inp", bytes)          -> ""  (saved)
+//   SaveFileAtomically("/etc/passwd/a.inp", bytes)   -> "Not a directory" or the like
+//
+// The folder of the last file saved or opened is remembered across runs
+// (QSettings "files/lastFolder") and offered first the next time.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kestrova {
+
+class Dialogs;
+
+// "" when written; otherwise the reason, as the system gives it.
+QString SaveFileAtomically(const QString& path, const QByteArray& bytes);
+
+QString LastFolder();
+void RememberFolderOf(const QString& path);
+
+// The whole save command: the save dialog (which asks before overwriting),
+// then the bytes `make` gives for the chosen path, written
+// atomically; a failure goes to the error box with the path and the reason.
+// Returns the path written, or "" when cancelled or failed.
+//   SaveThroughDialog(dialogs, w, "保存输出 Save Listing As", "pipe.inp",
+//                     "ABAQUS input (*.inp)", make)
+QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
+                          const QString& default_name, const QString& filters,
+                          const std::function<QByteArray(const QString& path)>& make);
+
+// The error box text of a failed save:
+//   "无法保存文件 The file could not be saved:\n/x/a.inp\nNo space left on device"
+QString SaveFailedText(const QString& path, const QString& reason);
+
+}  // namespace kestrova

@@ -1,0 +1,381 @@
+// Composite sections: one listing from several pages, checked against the
+// pages' own listings; the composite file's grammar on both sides.
+
+#include "core/composite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/composite_file.h"
+#include "core/fiber_check.h"
+#include "core/section_check.h"
+#include "sections/page_table.h"
+#include "tests/support/page_print.h"
+
+namespace kestrova {
+namespace {
+
+using testing::PagePrint;
+using testing::PrintPage;
+
+struct CompositeRun {
+  CompositePrint print;
+  std::string text;
+};
+
+CompositeRun RunFile(const std::string& file, const std::string& start = "1",
+                     CompositePrintOptions options = {}) {
+  Composite composite = ReadCompositeFile(file, Pages());
+  composite.start = start;
+  StringListingSink sink;
+  CompositeRun run;
+  run.print = RunCompositePrint(composite, sink, options);
+  run.text = sink.text();
+  return run;
+}
+
+// A page's listing without its two header lines.
+std::string Fibers(const PagePrint& page) {
+  return page.text.substr(std::string(kListingHeader).size());
+}
+
+std::vector<std::string> Names(const std::string& listing) {
+  std::vector<std::string> names;
+  for (std::size_t at = listing.find(",name="); at != std::string::npos;
+       at = listing.find(",name=", at + 1)) {
+    names.push_back(listing.substr(at + 6, listing.find("\r\n", at) - at - 6));
+  }
+  return names;
+}
+
+TEST(Composite, BoxWithACircleOfBarsInsideIsBothListingsWithOneHeader) {
+  const std::string box = "box a=300 b=300 t=20 n1=10 n2=10 material=iSteel01";
+  const std::string bars = "circle D=200 A=314.2 n=8 element=bars material=iSteel02";
+  const CompositeRun run = RunFile(box + "\n" + bars + "\n");
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+
+  const PagePrint box_page = PrintPage("box", {{"a", "300"}, {"b", "300"}, {"t", "20"}});
+  const PagePrint bar_page = PrintPage("circle", {{"D", "200"},
+                                                  {"A", "314.2"},
+                                                  {"n", "8"},
+                                                  {"element", "bars"},
+                                                  {"material", "iSteel02"},
+                                                  {"start", "41"}});
+  EXPECT_EQ(run.text, box_page.text + Fibers(bar_page));
+
+  // The header once; numbers continuous; names unique.
+  EXPECT_EQ(run.text.find(kListingHeader), 0u);
+  EXPECT_EQ(run.text.find("*Transverse Shear", 1), std::string::npos);
+  const std::vector<std::string> names = Names(run.text);
+  ASSERT_EQ(names.size(), 48u);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(names[i], "rebar-" + std::string(i + 1 < 10 ? "00" : "0") + std::to_string(i + 1));
+  }
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+
+  ASSERT_EQ(run.print.parts.size(), 2u);
+  EXPECT_EQ(run.print.parts[0].first, 1);
+  EXPECT_EQ(run.print.parts[0].last, 40);
+  EXPECT_EQ(run.print.parts[1].first, 41);
+  EXPECT_EQ(run.print.parts[1].last, 48);
+  EXPECT_EQ(run.print.parts[1].fibers, 8);
+  EXPECT_EQ(run.print.parts[1].material, "iSteel02");
+  EXPECT_TRUE(run.print.warnings.empty());
+}
+
+// A single page as a one-line composite: the page's own listing.
+class OnePartComposite : public ::testing::TestWithParam<PageSpec> {};
+
+TEST_P(OnePartComposite, IsThePageItself) {
+  const std::string name(GetParam().cli_name);
+  for (const std::string start : {"1", "-3", "500"}) {
+    const CompositeRun run = RunFile(name + "\n", start);
+    EXPECT_EQ(run.print.result.end, PrintEnd::kCompleted);
+    EXPECT_EQ(run.text, PrintPage(name, {{"start", start}}).text) << start;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OnePartComposite, ::testing::ValuesIn(Pages()),
+                         [](const auto& info) {
+                           std::string name(info.param.cli_name);
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+TEST(Composite, NumbersWrapAsFiberNumbersDo) {
+  const CompositeRun run = RunFile("point\npipe n=3\npoint\n", "2147483646");
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  EXPECT_EQ(Names(run.text),
+            (std::vector<std::string>{"rebar-2147483646", "rebar-2147483647", "rebar--2147483648",
+                                      "rebar--2147483647", "rebar--2147483646"}));
+}
+
+TEST(Composite, APartWithoutFibersPassesItsStartOn) {
+  const CompositeRun run = RunFile("point\ncircle n=-1\npoint\n");
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  EXPECT_EQ(Names(run.text), (std::vector<std::string>{"rebar-001", "rebar-002"}));
+  EXPECT_EQ(run.print.parts[1].fibers, 0);
+  EXPECT_EQ(run.print.parts[2].start, 2);
+}
+
+TEST(Composite, APartsOwnStartIsIgnoredWithAWarning) {
+  const CompositeRun run = RunFile("point\n\npoint start=50\n");
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  EXPECT_EQ(Names(run.text), (std::vector<std::string>{"rebar-001", "rebar-002"}));
+  ASSERT_EQ(run.print.warnings.size(), 1u);
+  EXPECT_EQ(run.print.warnings[0].code, "start-ignored");
+  EXPECT_EQ(run.print.warnings[0].message,
+            "part 2 (point, line 3): its start '50' is ignored; it starts at 2");
+}
+
+struct FailureCase {
+  std::string name;
+  std::string file;
+  PrintEnd end;
+  std::string message;
+  std::size_t failed_part;
+  std::size_t fibers_kept;  // fibers in the listing before the failure
+};
+
+class CompositeFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CompositeFailure, EndsThePrintNamingPartAndLine) {
+  const FailureCase& c = GetParam();
+  CompositePrintOptions options;
+  options.print.fiber_limit = 30;
+  const CompositeRun run = RunFile(c.file, "1", options);
+  EXPECT_EQ(run.print.result.end, c.end);
+  EXPECT_EQ(run.print.result.message, c.message);
+  EXPECT_EQ(run.print.failed_part, c.failed_part);
+  EXPECT_EQ(Names(run.text).size(), c.fibers_kept);
+  if (c.fibers_kept > 0) {
+    EXPECT_EQ(run.text.find(kListingHeader), 0u);
+  }
+}
+
+const FailureCase kFailures[] = {
+    // The decimal separator is ".": a comma is no number.
+    {"BadRealInSecondPart", "pipe n=4\n# bars\ncircle D=31,4\n", PrintEnd::kErrorBox,
+     "part 2 (circle, line 3): '31,4' is not a valid floating point value.", 1, 4},
+    {"DimensionCheckInFirstPart", "box a=10 t=20\npoint\n", PrintEnd::kInputError,
+     "part 1 (box, line 1): 请输入正确数据 Please input the right data", 0, 0},
+    {"BadRealInThirdPart", "point\npoint\ncircle D=x\n", PrintEnd::kErrorBox,
+     "part 3 (circle, line 3): 'x' is not a valid floating point value.", 2, 2},
+    // The limit is the whole Print's: 20 + 20 fibers pass 30 in the second part.
+    {"FiberLimitOfTheWhole", "pipe\npipe\n", PrintEnd::kErrorBox,
+     "part 2 (pipe, line 2): Too many fibers: at most 30 per Print.", 1, 20},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompositeFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Composite, BadStartNumberIsAnErrorBox) {
+  const CompositeRun run = RunFile("point\n", "x");
+  EXPECT_EQ(run.print.result.end, PrintEnd::kErrorBox);
+  EXPECT_EQ(run.print.result.message, "start: 'x' is not a valid integer value.");
+  EXPECT_EQ(run.text, "");
+}
+
+TEST(Composite, KeepsFibersAndBasePointsWhenAsked) {
+  CompositePrintOptions options;
+  options.keep_fibers = true;
+  const CompositeRun run = RunFile("pipe n=4 c1=5\npoint c2=-2.5 A=7\n", "1", options);
+  ASSERT_EQ(run.print.parts.size(), 2u);
+  EXPECT_EQ(run.print.parts[0].listed.size(), 4u);
+  EXPECT_EQ(run.print.parts[0].c1, 5);
+  EXPECT_EQ(run.print.parts[1].c2, -2.5);
+  ASSERT_EQ(run.print.parts[1].listed.size(), 1u);
+  EXPECT_EQ(run.print.parts[1].listed[0].name, "rebar-005");
+  EXPECT_EQ(run.print.parts[1].listed[0].area_text, "7");
+}
+
+TEST(Composite, PartLabelsAndSizes) {
+  const Composite file = ReadCompositeFile("\n\ni-section h=250\n", Pages());
+  EXPECT_EQ(PartLabel(file.parts[0], 0), "part 1 (i-section, line 3)");
+  EXPECT_EQ(PartSizes(file.parts[0]), "b1=300 t1=10 b2=300 t2=10 h=250 t3=10 n1=10 n2=10 n3=10");
+  CompositePart made{FindPage("row"), {}, 0};
+  EXPECT_EQ(PartLabel(made, 4), "part 5 (row)");
+  EXPECT_EQ(PartSizes(made), "d=20 A=314.2 n=10");
+}
+
+// One page's check, as the page alone gives it.
+SectionCheck PageCheck(const std::string& name, const std::map<std::string, std::string>& fields) {
+  const PageSpec& page = *FindPage(name);
+  FiberCheck fibers;
+  PrintOptions options;
+  options.observer = &fibers;
+  StringListingSink sink;
+  CheckFigure figure(page.figure_width, page.figure_height, false);
+  const NamedFieldTexts texts(fields);
+  const PrintResult result = RunPrint(page, texts, sink, figure, options);
+  return CheckSection(page, texts, ".", result, fibers);
+}
+
+// Parts taken together by hand: areas add, first moments give the centroid,
+// each part's moments move to it with A * d^2 (A * d1 * d2 for I12).
+SectionProperties ByParallelAxes(const std::vector<SectionProperties>& parts) {
+  SectionProperties whole;
+  double s1 = 0, s2 = 0;
+  for (const SectionProperties& p : parts) {
+    whole.A += p.A;
+    s1 += p.A * p.c1;
+    s2 += p.A * p.c2;
+  }
+  whole.c1 = s1 / whole.A;
+  whole.c2 = s2 / whole.A;
+  for (const SectionProperties& p : parts) {
+    const double d1 = p.c1 - whole.c1, d2 = p.c2 - whole.c2;
+    whole.I11 += p.I11 + p.A * d2 * d2;
+    whole.I22 += p.I22 + p.A * d1 * d1;
+    whole.I12 += p.I12 + p.A * d1 * d2;
+  }
+  return whole;
+}
+
+void ExpectClose(const SectionProperties& got, const SectionProperties& want) {
+  const auto near = [](double a, double b, const char* what) {
+    EXPECT_NEAR(a, b, 1e-9 * std::max(1.0, std::abs(b))) << what;
+  };
+  near(got.A, want.A, "A");
+  near(got.c1, want.c1, "c1");
+  near(got.c2, want.c2, "c2");
+  near(got.I11, want.I11, "I11");
+  near(got.I22, want.I22, "I22");
+  near(got.I12, want.I12, "I12");
+}
+
+TEST(CompositeCheck, PropertiesOfTheWholeAreThePartsWithParallelAxisTerms) {
+  // A box with a ring of bars inside it off centre, and a plate to one side:
+  // every moment, the product I12 too, gets a transfer term.
+  const std::map<std::string, std::string> box = {{"a", "300"}, {"b", "400"}, {"t", "20"}};
+  const std::map<std::string, std::string> bars = {{"D", "150"}, {"A", "314.2"}, {"n", "8"},
+                                                   {"c1", "40"}, {"c2", "-60"},  {"start", "41"}};
+  const std::map<std::string, std::string> plate = {
+      {"a", "200"}, {"t", "12"}, {"c1", "400"}, {"c2", "120"}, {"theta", "30"}, {"start", "49"}};
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile(
+      "box a=300 b=400 t=20\ncircle D=150 A=314.2 n=8 c1=40 c2=-60\n"
+      "plate a=200 t=12 c1=400 c2=120 theta=30\n",
+      "1", options);
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  ASSERT_TRUE(run.print.check && run.print.check->fibers && run.print.check->exact);
+
+  const SectionCheck parts[] = {PageCheck("box", box), PageCheck("circle", bars),
+                                PageCheck("plate", plate)};
+  std::vector<SectionProperties> fibers, exact;
+  for (const SectionCheck& part : parts) {
+    ASSERT_TRUE(part.fibers && part.exact);
+    fibers.push_back(*part.fibers);
+    exact.push_back(*part.exact);
+  }
+  ExpectClose(*run.print.check->fibers, ByParallelAxes(fibers));
+  ExpectClose(*run.print.check->exact, ByParallelAxes(exact));
+  EXPECT_NE(run.print.check->fibers->I12, 0);
+  EXPECT_EQ(run.print.check->fiber_count, 58);
+
+  // The bars lie inside the box: a warning, not a refusal. The plate's own
+  // warning is named by its part.
+  std::vector<std::string> codes;
+  for (const CheckWarning& warning : run.print.check->warnings) codes.push_back(warning.code);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "parts-overlap"), codes.end());
+  bool plate_named = false;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    if (warning.code == "no-thickness-stiffness") {
+      plate_named = warning.message.starts_with("part 3 (plate, line 3): ");
+    }
+  }
+  EXPECT_TRUE(plate_named);
+}
+
+TEST(CompositeCheck, APartWithoutAnExactShapeLeavesTheWholeWithoutOne) {
+  CompositePrintOptions options;
+  options.check = true;
+  // Walls that overlap describe no real box.
+  const CompositeRun run = RunFile("point\nbox a=30 b=30 t=16\n", "1", options);
+  ASSERT_EQ(run.print.result.end, PrintEnd::kCompleted);
+  EXPECT_TRUE(run.print.check->fibers.has_value());
+  EXPECT_FALSE(run.print.check->exact.has_value());
+}
+
+TEST(CompositeCheck, NumbersThatWrapAcrossPartsAreReported) {
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile("point\npoint\n", "2147483647", options);
+  ASSERT_TRUE(run.print.check.has_value());
+  bool wrapped = false;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    wrapped = wrapped || warning.code == "numbers-wrap";
+  }
+  EXPECT_TRUE(wrapped);
+}
+
+struct FileCase {
+  std::string text;
+  std::string expected;  // "page name=text|name=text..." per part, or the error
+};
+
+std::string Describe(const Composite& composite) {
+  std::string out;
+  for (const CompositePart& part : composite.parts) {
+    if (!out.empty()) out += " / ";
+    out += std::string(part.page->cli_name) + "@" + std::to_string(part.line);
+    for (const auto& [name, text] : part.texts) out += " " + name + "=[" + text + "]";
+  }
+  return out;
+}
+
+TEST(CompositeFile, AcceptedAndRefused) {
+  const FileCase cases[] = {
+      {"pipe D=200 t=10\n", "pipe@1 D=[200] t=[10]"},
+      {"# a comment\n\n  \t\nplate n=4\r\n", "plate@4 n=[4]"},
+      {"  # indented comment\npoint", "point@2"},
+      {"row\telement=\"_Picked Set\"  material=\"\"", "row@1 element=[_Picked Set] material=[]"},
+      {"point element=a=b material=Steel#2", "point@1 element=[a=b] material=[Steel#2]"},
+      {"point element=\"say \\\"hi\\\" \\\\ \\t\"", "point@1 element=[say \"hi\" \\ \t]"},
+      {"point element=pre\"fix x\"", "point@1 element=[prefix x]"},
+      {"point A=1 A=2", "point@1 A=[2]"},
+      {"point\npoint\n", "point@1 / point@2"},
+      {"tube D=1\n", "line 1: unknown page 'tube'"},
+      {"\n# x\npipe x=1\n", "line 3: page 'pipe' has no field 'x'"},
+      {"pipe D\n", "line 1: 'D' is not NAME=TEXT"},
+      {"pipe element=\"a\n", "line 1: a quote is not closed"},
+      {"pipe D=\"1\"2\n", "line 1: text follows a closing quote"},
+      {"pipe element=\"\\q\"\n", "line 1: unknown escape '\\q' in quotes"},
+      {"Pipe\n", "line 1: unknown page 'Pipe'"},
+  };
+  for (const FileCase& c : cases) {
+    std::string got;
+    try {
+      got = Describe(ReadCompositeFile(c.text, Pages()));
+    } catch (const CompositeFileError& error) {
+      got = error.what();
+    }
+    EXPECT_EQ(got, c.expected) << c.text;
+  }
+}
+
+TEST(CompositeFile, WritesEveryFieldButTheStartAndReadsBack) {
+  Composite composite;
+  composite.parts.push_back({FindPage("pipe"), {{"n", "4"}, {"start", "9"}}, 0});
+  composite.parts.push_back(
+      {FindPage("point"), {{"element", "a \"b\"\\c\td"}, {"material", ""}, {"c1", "1,5"}}, 0});
+  const std::string text = CompositeFileText(composite);
+  EXPECT_EQ(text,
+            "pipe D=200 t=10 n=4 c1=0 c2=0 element=_PickedSet2 material=iSteel01\n"
+            "point A=20 c1=1,5 c2=0 element=\"a \\\"b\\\"\\\\c\\td\" material=\"\"\n");
+  const Composite back = ReadCompositeFile(text, Pages());
+  ASSERT_EQ(back.parts.size(), 2u);
+  EXPECT_EQ(back.parts[1].texts.at("element"), "a \"b\"\\c\td");
+  EXPECT_EQ(back.parts[1].texts.at("material"), "");
+  EXPECT_EQ(back.parts[0].texts.count("start"), 0u);
+  EXPECT_EQ(CompositeFileText(back), text);
+}
+
+}  // namespace
+}  // namespace kestrova
