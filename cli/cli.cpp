@@ -6,6 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 #include "core/figure_svg.h"
 #include "core/print.h"
 
@@ -49,8 +55,11 @@ class FileListingSink : public ListingSink {
 bool UsableSeparator(std::string_view s) {
   if (s.empty() || s.size() > 4) return false;
   const unsigned char lead = static_cast<unsigned char>(s[0]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                              : (lead >> 3) == 0x1E ? 4 : 0;
+  const std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
   if (length != s.size()) return false;
   for (std::size_t i = 1; i < length; ++i) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
@@ -71,8 +80,25 @@ int UsageError(std::FILE* err, const std::string& problem) {
   return kExitUsage;
 }
 
+// Opens a file named in UTF-8 for writing, in binary.
+std::FILE* OpenForWriting(const std::string& path) {
+#ifdef _WIN32
+  // The C library's narrow names are in the ANSI code page, not UTF-8.
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, nullptr, 0);
+  if (size <= 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, wide.data(), size);
+  return _wfopen(wide.c_str(), L"wb");
+#else
+  return std::fopen(path.c_str(), "wb");
+#endif
+}
+
 bool WriteFile(const std::string& path, const std::string& content) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenForWriting(path);
   if (file == nullptr) return false;
   const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
   return std::fclose(file) == 0 && written;
@@ -140,8 +166,9 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
         svg_path = value;
       } else {
         if (!UsableSeparator(value)) {
-          return UsageError(err, "the decimal separator must be one character other than a "
-                                 "digit, sign, space or exponent letter");
+          return UsageError(err,
+                            "the decimal separator must be one character other than a "
+                            "digit, sign, space or exponent letter");
         }
         separator = value;
       }
@@ -159,8 +186,8 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
     }
     const std::string name = arg.substr(0, eq);
     if (FindField(*page, name) == nullptr) {
-      return UsageError(err, "page '" + std::string(page->cli_name) + "' has no field '" + name +
-                                 "'");
+      return UsageError(err,
+                        "page '" + std::string(page->cli_name) + "' has no field '" + name + "'");
     }
     given[name] = arg.substr(eq + 1);
   }
