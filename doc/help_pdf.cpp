@@ -8,6 +8,7 @@
 // "![caption](schematic1.svg)" in a chapter is the SVG from ASSET_DIR, drawn
 // at a fixed print size and embedded as a high-resolution picture.
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -25,11 +26,12 @@
 #include <QTextTable>
 #include <QTextTableFormat>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 // Printed width of a schematic, in the text document's pixels (1/96 inch).
-constexpr double kSchematicWidth = 260;
+constexpr double kSchematicWidth = 190;
 // Pixels rendered per printed pixel: about 300 dpi on paper.
 constexpr double kImageOversampling = 3.2;
 
@@ -117,6 +119,77 @@ void StyleTables(QTextDocument& document) {
   }
 }
 
+// The page number's line at the foot of each page, in device pixels.
+double FooterHeight(const QPdfWriter& writer) { return writer.resolution() * 0.35; }
+
+bool IsHeading(const QTextBlock& block) { return block.blockFormat().headingLevel() > 0; }
+
+// Lays the document out on the writer's pages: every chapter (a level 2
+// heading) after the first starts a page, and a heading never ends one.
+void Paginate(QTextDocument& document, QPdfWriter& writer) {
+  const QRectF body = writer.pageLayout().paintRectPixels(writer.resolution());
+  const double page_height = body.height() - FooterHeight(writer);
+  document.setPageSize(QSizeF(body.width(), page_height));
+  // Page breaks set before the first layout leave the blocks after the next
+  // heading empty (Qt 6.4); set after it, they lay out as they should.
+  document.pageCount();
+
+  bool first_chapter = true;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() != 2) continue;
+    if (first_chapter) {
+      first_chapter = false;
+      continue;
+    }
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+  }
+  // A heading whose next block starts on the next page moves there too.
+  for (int pass = 0; pass < 50; ++pass) {
+    bool moved = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      if (!IsHeading(block) || !block.next().isValid()) continue;
+      if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+      const auto* layout = document.documentLayout();
+      const int page = static_cast<int>(layout->blockBoundingRect(block).top() / page_height);
+      const int next_page =
+          static_cast<int>(layout->blockBoundingRect(block.next()).bottom() / page_height);
+      if (next_page > page) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) break;
+  }
+}
+
+// Draws each page of the paginated document, with its number at the foot.
+void Print(QTextDocument& document, QPdfWriter& writer) {
+  const QSizeF page = document.pageSize();
+  const int pages = document.pageCount();
+  QPainter painter(&writer);
+  QFont number_font = document.defaultFont();
+  number_font.setPointSizeF(8.5);
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0) writer.newPage();
+    painter.save();
+    painter.translate(0, -i * page.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+    painter.setClipRect(context.clip);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.setFont(QFont(number_font, &writer));
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawText(QRectF(0, page.height(), page.width(), FooterHeight(writer)),
+                     Qt::AlignHCenter | Qt::AlignBottom, QString::number(i + 1));
+  }
+}
+
 int WritePdf(const QString& out, const QString& asset_dir, const QStringList& chapters) {
   QString markdown;
   for (const QString& path : chapters) {
@@ -125,6 +198,13 @@ int WritePdf(const QString& out, const QString& asset_dir, const QStringList& ch
     markdown += QString::fromUtf8(file.readAll()) + QStringLiteral("\n\n");
   }
 
+  QPdfWriter writer(out);
+  writer.setTitle(QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document"));
+  writer.setCreator(QStringLiteral("Kestrova"));
+  writer.setResolution(300);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(20, 16, 20, 14), QPageLayout::Millimeter));
+  // Laid out for the writer from the start: fonts and pictures at its resolution.
   QTextDocument document;
   // Latin text in Liberation Sans, Chinese in WenQuanYi Zen Hei.
   QFont font;
@@ -138,13 +218,12 @@ int WritePdf(const QString& out, const QString& asset_dir, const QStringList& ch
   document.setMetaInformation(QTextDocument::DocumentTitle,
                               QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document"));
 
-  QPdfWriter writer(out);
-  writer.setTitle(QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document"));
-  writer.setCreator(QStringLiteral("Kestrova"));
-  writer.setResolution(300);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
-  document.print(&writer);
+  // A fresh copy is laid out for the writer from its first line, as
+  // QTextDocument::print does.
+  std::unique_ptr<QTextDocument> paged(document.clone());
+  paged->documentLayout()->setPaintDevice(&writer);
+  Paginate(*paged, writer);
+  Print(*paged, writer);
   // QPdfWriter reports nothing; an empty or missing file is the failure.
   if (QFile(out).size() == 0) return Fail("cannot write " + out);
   return 0;
