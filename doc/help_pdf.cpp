@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -233,6 +234,12 @@ int WritePdf(const QString& out, const QString& asset_dir, const QStringList& ch
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A build has no session: a private runtime directory for Qt, which
+  // otherwise warns on every run.
+  QTemporaryDir runtime_dir;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid()) {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
+  }
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.size() >= 4 && args[0] == QStringLiteral("pdf")) {
