@@ -1,6 +1,8 @@
 #include "app/font_preload.h"
 
+#ifdef KESTROVA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -22,8 +24,12 @@ std::thread StartThread(Work work) {
 }  // namespace
 
 // FcInit reads the configuration once per process; Qt's later calls find it
-// read.
+// read. Where Qt does not use fontconfig (Windows), there is nothing to read.
+#ifdef KESTROVA_HAVE_FONTCONFIG
 FontPreload::FontPreload() : thread_(StartThread([] { FcInit(); })) {}
+#else
+FontPreload::FontPreload() = default;
+#endif
 
 FontPreload::~FontPreload() { Wait(); }
 

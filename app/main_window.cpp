@@ -18,6 +18,7 @@
 
 #include "app/dialogs.h"
 #include "app/fonts.h"
+#include "app/help_document.h"
 #include "app/page_layout.h"
 #include "app/section_check_window.h"
 #include "app/section_page.h"
@@ -46,6 +47,7 @@ QString AboutText() {
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
+      installed_help_directory_(InstalledHelpDirectory()),
       decimal_separator_source_([] { return QLocale::system().decimalPoint(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kApplicationTitle);
@@ -205,12 +207,23 @@ void MainWindow::CentreOnScreen() {
 void MainWindow::Exit() { close(); }
 
 void MainWindow::OpenHelpDocument() {
-  // The bare name, looked up in the current directory as the shell would.
-  const QString path = QDir::current().filePath(kHelpDocumentName);
-  if (!QFileInfo(path).isFile()) {
-    dialogs_.InformationBox(this, QStringLiteral("找不到帮助文档 The help document was not found:\n"
-                                                 "%1\n(looked for in %2)")
-                                      .arg(kHelpDocumentName, QDir::currentPath()));
+  // The bare name in the current directory first, as the shell would resolve
+  // it; then the installed copy.
+  QString path;
+  for (const QString& candidate : HelpDocumentCandidates(installed_help_directory_)) {
+    if (QFileInfo(candidate).isFile()) {
+      path = candidate;
+      break;
+    }
+  }
+  if (path.isEmpty()) {
+    dialogs_.InformationBox(
+        this, QStringLiteral("找不到帮助文档 The help document was not found:\n"
+                             "%1\n(looked for in %2)")
+                  .arg(kHelpDocumentName, installed_help_directory_.isEmpty()
+                                              ? QDir::currentPath()
+                                              : QDir::currentPath() + QStringLiteral(", ") +
+                                                    installed_help_directory_));
     return;
   }
   if (!dialogs_.OpenDocument(QUrl::fromLocalFile(path))) {

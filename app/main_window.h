@@ -21,7 +21,8 @@ class Dialogs;
 class SectionCheckWindow;
 class SectionPage;
 
-// Opened by its bare name from the current directory.
+// Opened by its bare name from the current directory, or else from the
+// installed documentation directory.
 inline const QString kHelpDocumentName =
     QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document.pdf");
 
@@ -46,6 +47,10 @@ class MainWindow : public QMainWindow {
   void SetDecimalSeparatorSource(std::function<QString()> source);
   const std::string& decimal_separator() const { return decimal_separator_; }
 
+  // Where Help Document looks after the current directory (empty: nowhere).
+  void SetInstalledHelpDirectory(const QString& dir) { installed_help_directory_ = dir; }
+  const QString& installed_help_directory() const { return installed_help_directory_; }
+
   // Centres the window on its screen (before it is first shown).
   void CentreOnScreen();
 
@@ -64,7 +69,8 @@ class MainWindow : public QMainWindow {
 
  public slots:
   void Exit();
-  // Opens the help document; if it is missing or will not open, says so.
+  // Opens the help document, from the current directory or else the
+  // installed one; if it is missing or will not open, says so.
   void OpenHelpDocument();
   void ShowAbout();
   // File menu (main_window_files.cpp): the active page's text box, paint box
@@ -93,6 +99,7 @@ class MainWindow : public QMainWindow {
   QMenu* ToolsMenu();
 
   Dialogs& dialogs_;
+  QString installed_help_directory_;
   std::function<QString()> decimal_separator_source_;
   std::string decimal_separator_ = ".";
   QTabWidget* page_control_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "cli/composite_command.h"
 #include "cli/figure_file.h"
+#include "cli/file_open.h"
 #include "core/check_report.h"
 #include "core/fiber_csv.h"
 #include "core/print.h"
@@ -233,7 +234,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   std::optional<FiberCsvWriter> csv;
   if (check_wanted || json_path) observers.Add(fiber_check);
   for (auto [path, file] : {std::pair{&json_path, &json_file}, std::pair{&csv_path, &csv_file}}) {
-    if (*path && (file->file = std::fopen((*path)->c_str(), "wb")) == nullptr) {
+    if (*path && (file->file = OpenForWriting(**path)) == nullptr) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
       return kExitCannotCreate;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "cli/file_open.h"
 #include "core/check_report.h"
 #include "core/composite_figure.h"
 #include "core/composite_file.h"
@@ -57,7 +58,7 @@ struct Streamed {
 };
 
 bool WriteWhole(const std::string& path, const std::string& content) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenForWriting(path);
   if (file == nullptr) return false;
   const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
   return std::fclose(file) == 0 && written;
@@ -153,7 +154,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
   }
   Streamed json_file, csv_file;
   for (auto [path, file] : {std::pair{&json_path, &json_file}, std::pair{&csv_path, &csv_file}}) {
-    if (*path && (file->file = std::fopen((*path)->c_str(), "wb")) == nullptr) {
+    if (*path && (file->file = OpenForWriting(**path)) == nullptr) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
       return kExitCannotCreate;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "cli/file_open.h"
+
 namespace kestrova {
 namespace {
 
@@ -14,7 +16,7 @@ FigureFile::~FigureFile() {
 }
 
 bool FigureFile::Open(const std::string& path, Format format, int width, int height) {
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = OpenForWriting(path);
   if (file_ == nullptr) return false;
   buffer_.reserve(kBlockSize + 256);
   if (format == Format::kSvg) {

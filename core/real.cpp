@@ -79,3 +79,8 @@ Pixel PixelOffset(Pixel p, int offset) {
 }
 
 }  // namespace kestrova
+
+// Every build, the Windows one too, computes in the x87 80-bit format: the
+// listings are the same bytes everywhere.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 80-bit extended format");

@@ -20,6 +20,7 @@
 
 #include "app/check_figure_view.h"
 #include "app/fonts.h"
+#include "app/help_document.h"
 #include "app/listing_box.h"
 #include "app/schematic_view.h"
 #include "kestrova_version.h"
@@ -580,6 +581,7 @@ class WindowTest : public QObject {
     QFETCH(int, page);
     QFETCH(QString, focus);
     QTemporaryDir dir;
+    ui_.window->SetInstalledHelpDirectory(dir.path());
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     ui_.window->show();
@@ -615,6 +617,8 @@ class WindowTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
     ui_.dialogs->open_succeeds = opens;
+    QTemporaryDir installed;
+    ui_.window->SetInstalledHelpDirectory(installed.path());
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     Find<QAction>(*ui_.window, "HelpDocument1")->trigger();
@@ -629,6 +633,54 @@ class WindowTest : public QObject {
       }
     }
     QVERIFY(ui_.window->isEnabled());
+  }
+
+  // After the current directory, the installed copy; the current
+  // directory's copy wins when both are there.
+  void helpDocumentFromTheInstalledDirectory_data() {
+    QTest::addColumn<bool>("in_current");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("installed only") << false << true << "installed";
+    QTest::newRow("both: current directory first") << true << true << "current";
+    QTest::newRow("current only") << true << false << "current";
+    QTest::newRow("neither") << false << false << "";
+  }
+
+  void helpDocumentFromTheInstalledDirectory() {
+    QFETCH(bool, in_current);
+    QFETCH(bool, installed);
+    QFETCH(QString, opened);
+    const QString name = QStringLiteral("凯斯特罗瓦帮助文档 Kestrova Help Document.pdf");
+    QTemporaryDir current_dir, installed_dir;
+    if (in_current)
+      QVERIFY(QFile(QDir(current_dir.path()).filePath(name)).open(QIODevice::WriteOnly));
+    if (installed) {
+      QVERIFY(QFile(QDir(installed_dir.path()).filePath(name)).open(QIODevice::WriteOnly));
+    }
+    ui_.window->SetInstalledHelpDirectory(installed_dir.path());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current_dir.path()));
+    Find<QAction>(*ui_.window, "HelpDocument1")->trigger();
+    QDir::setCurrent(previous);
+    if (opened.isEmpty()) {
+      QCOMPARE(ui_.dialogs->kinds(), QStringList{"information"});
+      QVERIFY(ui_.dialogs->calls[0].text.contains(installed_dir.path()));
+      return;
+    }
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"open"});
+    const QString expected =
+        QDir(opened == "current" ? current_dir.path() : installed_dir.path()).filePath(name);
+    QCOMPARE(QFileInfo(ui_.dialogs->calls[0].text).canonicalFilePath(),
+             QFileInfo(expected).canonicalFilePath());
+  }
+
+  // A window made by the program looks in the doc directory of its install
+  // tree, found from the executable's directory.
+  void installedHelpDirectoryFollowsTheExecutable() {
+    const QString dir = InstalledHelpDirectory();
+    QVERIFY(dir.endsWith(QStringLiteral("/share/doc/kestrova")));
+    QVERIFY(QDir::isAbsolutePath(dir));
   }
 
   void aboutShowsSevenLines() {

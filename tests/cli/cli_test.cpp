@@ -1,4 +1,8 @@
 // kestrova-cli end to end: the real program, its bytes, exit codes and files.
+//
+// KESTROVA_CLI names another build of the program to run instead (the Windows
+// one), and KESTROVA_CLI_RUNNER a program that runs it (wine): the same cases
+// must give the same bytes.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -56,10 +60,15 @@ class CliTest : public ::testing::Test {
         const rlimit limit{memory_limit, memory_limit};
         setrlimit(RLIMIT_AS, &limit);
       }
-      std::vector<char*> argv{const_cast<char*>(KESTROVA_CLI_PATH)};
+      const char* cli = std::getenv("KESTROVA_CLI");
+      if (cli == nullptr || *cli == '\0') cli = KESTROVA_CLI_PATH;
+      const char* runner = std::getenv("KESTROVA_CLI_RUNNER");
+      std::vector<char*> argv;
+      if (runner != nullptr && *runner != '\0') argv.push_back(const_cast<char*>(runner));
+      argv.push_back(const_cast<char*>(cli));
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      execv(KESTROVA_CLI_PATH, argv.data());
+      execv(argv[0], argv.data());
       _exit(127);
     }
     int status = 0;
@@ -79,6 +88,24 @@ TEST_F(CliTest, DefaultPipeListingIsTheGoldenFile) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, Slurp(std::string(KESTROVA_TEST_DATA_DIR) + "/pipe_default.txt"));
   EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliTest, EveryDefaultListingIsItsGoldenFile) {
+  const struct {
+    const char* page;
+    const char* golden;
+  } cases[] = {
+      {"pipe", "pipe_default.txt"},           {"box", "box_default.txt"},
+      {"i-section", "i_section_default.txt"}, {"plate", "plate_default.txt"},
+      {"circle", "circle_default.txt"},       {"row", "row_default.txt"},
+      {"point", "point_default.txt"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli({c.page});
+    EXPECT_EQ(run.exit_code, 0) << c.page;
+    EXPECT_EQ(run.out, Slurp(std::string(KESTROVA_TEST_DATA_DIR) + "/" + c.golden)) << c.page;
+    EXPECT_EQ(run.err, "") << c.page;
+  }
 }
 
 TEST_F(CliTest, FieldTextIsEverythingAfterTheFirstEquals) {
