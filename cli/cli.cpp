@@ -8,6 +8,7 @@
 
 #include "cli/composite_command.h"
 #include "cli/figure_file.h"
+#include "cli/file_listing_sink.h"
 #include "cli/file_open.h"
 #include "core/check_report.h"
 #include "core/fiber_csv.h"
@@ -27,22 +28,6 @@ constexpr const char* kUsageLine =
     "       kestrova-cli composite FILE [start=N] [--svg FILE] [--json FILE] [--csv FILE]\n"
     "                    [--check] [--decimal-separator C]\n"
     "       kestrova-cli --help | --version\n";
-
-// Streams the listing to a FILE; nothing is written before the first line, so
-// clearing has nothing to undo.
-class FileListingSink : public ListingSink {
- public:
-  explicit FileListingSink(std::FILE* out) : out_(out) {}
-  void Clear() override {}
-  void Write(std::string_view lines) override {
-    if (std::fwrite(lines.data(), 1, lines.size(), out_) != lines.size()) failed_ = true;
-  }
-  bool failed() const { return failed_; }
-
- private:
-  std::FILE* out_;
-  bool failed_ = false;
-};
 
 }  // namespace
 

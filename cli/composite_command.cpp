@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "cli/file_listing_sink.h"
 #include "cli/file_open.h"
 #include "core/check_report.h"
 #include "core/composite_figure.h"
@@ -26,20 +27,6 @@ constexpr const char* kCompositeUsage =
 
 // The size of the --svg image.
 constexpr int kFigureSize = 600;
-
-class FileSink : public ListingSink {
- public:
-  explicit FileSink(std::FILE* out) : out_(out) {}
-  void Clear() override {}
-  void Write(std::string_view lines) override {
-    if (std::fwrite(lines.data(), 1, lines.size(), out_) != lines.size()) failed_ = true;
-  }
-  bool failed() const { return failed_; }
-
- private:
-  std::FILE* out_;
-  bool failed_ = false;
-};
 
 int Usage(std::FILE* err, const std::string& problem) {
   std::fprintf(err, "kestrova-cli: %s\n%sTry 'kestrova-cli --help'.\n", problem.c_str(),
@@ -161,7 +148,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
     }
   }
 
-  FileSink sink(out);
+  FileListingSink sink(out);
   CompositePrintOptions options;
   options.print.decimal_separator = separator;
   options.keep_fibers = svg_path.has_value();

@@ -1,8 +1,5 @@
-// kestrova-cli end to end: the real program, its bytes, exit codes and files.
-//
-// KESTROVA_CLI names another build of the program to run instead (the Windows
-// one), and KESTROVA_CLI_RUNNER a program that runs it (wine): the same cases
-// must give the same bytes.
+// kestrova-cli end to end: the real program, its bytes, exit codes and files
+// (also the Windows build under wine: see tests/support/cli_run.h).
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,69 +15,24 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/comma_locale.h"
 
 namespace {
 
-struct CliRun {
-  int exit_code = -1;
-  std::string out, err;
-};
+using kestrova::testing::CliRun;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Slurp(const std::string& path) { return kestrova::testing::ReadFileBytes(path); }
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kestrova-cli-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-  // `memory_limit`: the child's address space in bytes (0: no limit).
+  std::string Path(const std::string& name) const { return dir_.Path(name); }
   CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
              rlim_t memory_limit = 0) const {
-    const std::string out_path = Path("stdout"), err_path = Path("stderr");
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(out, 1);
-      dup2(err, 2);
-      setenv("LC_ALL", lc_all, 1);
-      if (memory_limit != 0) {
-        const rlimit limit{memory_limit, memory_limit};
-        setrlimit(RLIMIT_AS, &limit);
-      }
-      const char* cli = std::getenv("KESTROVA_CLI");
-      if (cli == nullptr || *cli == '\0') cli = KESTROVA_CLI_PATH;
-      const char* runner = std::getenv("KESTROVA_CLI_RUNNER");
-      std::vector<char*> argv;
-      if (runner != nullptr && *runner != '\0') argv.push_back(const_cast<char*>(runner));
-      argv.push_back(const_cast<char*>(cli));
-      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    CliRun run;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(out_path);
-    run.err = Slurp(err_path);
-    return run;
+    return dir_.Cli(args, lc_all, memory_limit);
   }
 
-  std::string dir_;
+  kestrova::testing::CliDir dir_;
 };
 
 TEST_F(CliTest, DefaultPipeListingIsTheGoldenFile) {

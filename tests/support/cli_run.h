@@ -3,9 +3,14 @@
 //
 //   CliDir dir;  CliRun run = dir.Cli({"pipe", "--check"});
 //   run.exit_code == 0; run.err starts "section check:"; dir.Read("out.json")
+//
+// KESTROVA_CLI names another build of the program to run instead (the Windows
+// one), and KESTROVA_CLI_RUNNER a program that runs it (wine): the same cases
+// must give the same bytes.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +27,14 @@ struct CliRun {
   std::string out, err;
 };
 
+// A whole file, byte for byte.
+inline std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 class CliDir {
  public:
   CliDir() {
@@ -35,14 +48,12 @@ class CliDir {
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) const { return ReadFileBytes(Path(name)); }
 
-  CliRun Cli(const std::vector<std::string>& args) const {
+  // Runs the program under LC_ALL=`lc_all`; `memory_limit` bounds its address
+  // space in bytes (0: no bound).
+  CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
+             rlim_t memory_limit = 0) const {
     const std::string out_path = Path("stdout"), err_path = Path("stderr");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -50,11 +61,20 @@ class CliDir {
       const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(out, 1);
       dup2(err, 2);
-      setenv("LC_ALL", "C", 1);
-      std::vector<char*> argv{const_cast<char*>(KESTROVA_CLI_PATH)};
+      setenv("LC_ALL", lc_all, 1);
+      if (memory_limit != 0) {
+        const rlimit limit{memory_limit, memory_limit};
+        setrlimit(RLIMIT_AS, &limit);
+      }
+      const char* cli = std::getenv("KESTROVA_CLI");
+      if (cli == nullptr || *cli == '\0') cli = KESTROVA_CLI_PATH;
+      const char* runner = std::getenv("KESTROVA_CLI_RUNNER");
+      std::vector<char*> argv;
+      if (runner != nullptr && *runner != '\0') argv.push_back(const_cast<char*>(runner));
+      argv.push_back(const_cast<char*>(cli));
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      execv(KESTROVA_CLI_PATH, argv.data());
+      execv(argv[0], argv.data());
       _exit(127);
     }
     int status = 0;
