@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/check_table.h"
 #include "app/dialogs.h"
 #include "app/file_saving.h"
 #include "app/fonts.h"
@@ -145,13 +146,14 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   left->addWidget(listing_box_, 3);
   right_ = new QVBoxLayout;
   right_->addWidget(figure_, 1);
-  check_box_ = new QPlainTextEdit(this);
-  check_box_->setObjectName(QStringLiteral("CompositeCheck"));
-  check_box_->setReadOnly(true);
-  check_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  check_box_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  check_box_->setPlaceholderText(QStringLiteral("尚未输出 Not printed yet"));
-  right_->addWidget(check_box_, 1);
+  // The section check of the whole, as the check window shows a page's.
+  check_table_ = MakeCheckTable(this);
+  check_warnings_ = MakeCheckWarnings(this);
+  ShowCheck(check_table_, check_warnings_, nullptr);
+  auto* check = new QHBoxLayout;
+  check->addWidget(check_table_, 3);
+  check->addWidget(check_warnings_, 2);
+  right_->addLayout(check, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 3);
   layout->addLayout(right_, 2);
@@ -250,7 +252,7 @@ void CompositeWindow::Print() {
   options.keep_fibers = true;
   options.check = true;
   print_ = RunCompositePrint(composite_, sink, options);
-  check_box_->setPlainText(QString::fromStdString(CheckReportText(*print_.check)));
+  ShowCheck(check_table_, check_warnings_, print_.check ? &*print_.check : nullptr);
   printed_ = true;
   listing_ = sink.text();
   QString shown = QString::fromStdString(listing_);
@@ -283,6 +285,11 @@ void CompositeWindow::Print() {
   }
 }
 
+QString CompositeWindow::CheckText() const {
+  return printed_ && print_.check ? QString::fromStdString(CheckReportText(*print_.check))
+                                  : QString();
+}
+
 void CompositeWindow::Copy() {
   if (listing_.empty()) return;
   QApplication::clipboard()->setText(QString::fromStdString(listing_));
@@ -300,7 +307,7 @@ void CompositeWindow::Clear() {
   print_ = {};
   listing_.clear();
   listing_box_->clear();
-  check_box_->clear();
+  ShowCheck(check_table_, check_warnings_, nullptr);
   status_->clear();
   figure_->SetPrint(nullptr);
   start_edit_->setText(QString::fromLatin1(kCompositeStartInitial));

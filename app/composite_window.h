@@ -21,6 +21,7 @@
 class QLabel;
 class QVBoxLayout;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -63,6 +64,8 @@ class CompositeWindow : public QWidget {
   const CompositePrint& last_print() const { return print_; }
   // The listing of the last Print, CR LF ends, as Copy and Save write it.
   const std::string& listing() const { return listing_; }
+  // The check of the last Print as text, as --check writes it ("" before one).
+  QString CheckText() const;
 
  signals:
   // After every Print and Clear.
@@ -101,8 +104,9 @@ class CompositeWindow : public QWidget {
   CompositeFigureView* figure_ = nullptr;
   QPlainTextEdit* listing_box_ = nullptr;
   QLabel* status_ = nullptr;
-  QVBoxLayout* right_ = nullptr;  // the figure, and below it the section check
-  QPlainTextEdit* check_box_ = nullptr;
+  QVBoxLayout* right_ = nullptr;         // the figure, and below it the section check
+  QTableWidget* check_table_ = nullptr;  // the check of the whole
+  QListWidget* check_warnings_ = nullptr;
 };
 
 }  // namespace kestrova

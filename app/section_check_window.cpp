@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/check_table.h"
 #include "app/dialogs.h"
 #include "app/section_page.h"
 #include "app/section_picture_view.h"
@@ -45,22 +46,8 @@ SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<Sec
   status_->setObjectName(QStringLiteral("CheckStatus"));
   status_->setWordWrap(true);
 
-  table_ = new QTableWidget(9, 3, this);
-  table_->setObjectName(QStringLiteral("CheckTable"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("纤维 Fibers"), QStringLiteral("精确 Exact"), QStringLiteral("误差 Error")});
-  table_->setVerticalHeaderLabels({"A", "c1", "c2", "I11", "I22", "I12", "I1", "I2", "α°"});
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->setMinimumWidth(330);
-  // All nine rows at once, without scrolling.
-  table_->verticalHeader()->setDefaultSectionSize(21);
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() + 9 * 21 + 4);
-
-  warnings_ = new QListWidget(this);
-  warnings_->setObjectName(QStringLiteral("CheckWarnings"));
-  warnings_->setWordWrap(true);
+  table_ = MakeCheckTable(this);
+  warnings_ = MakeCheckWarnings(this);
 
   view_ = new SectionPictureView(this);
   view_->setObjectName(QStringLiteral("CheckView"));
@@ -129,13 +116,9 @@ void SectionCheckWindow::Follow() {
 }
 
 void SectionCheckWindow::Show(const PrintedSection* section) {
-  table_text_.clear();
-  warnings_->clear();
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    for (int column = 0; column < 3; ++column) table_->setItem(row, column, nullptr);
-  }
   const bool has = section != nullptr;
-  table_->setEnabled(has && section->check.fibers.has_value());
+  ShowCheck(table_, warnings_, has ? &section->check : nullptr);
+  table_text_ = has ? Q(CheckReportText(section->check)) : QString();
   copy_button_->setEnabled(has);
   svg_button_->setEnabled(has);
   png_button_->setEnabled(has);
@@ -143,36 +126,8 @@ void SectionCheckWindow::Show(const PrintedSection* section) {
     view_->Clear();
     return;
   }
-  const SectionCheck& check = section->check;
-  table_text_ = Q(CheckReportText(check));
-  if (check.fibers) {
-    const double nan = std::nan("");
-    const SectionProperties& f = *check.fibers;
-    const SectionProperties e =
-        check.exact ? *check.exact : SectionProperties{nan, nan, nan, nan, nan, nan};
-    const PrincipalMoments pf = PrincipalOf(f);
-    const PrincipalMoments pe = check.exact ? PrincipalOf(e) : PrincipalMoments{nan, nan, nan};
-    const double values[9][2] = {
-        {f.A, e.A},     {f.c1, e.c1},   {f.c2, e.c2},
-        {f.I11, e.I11}, {f.I22, e.I22}, {f.I12, e.I12},
-        {pf.I1, pe.I1}, {pf.I2, pe.I2}, {pf.alpha_degrees, pe.alpha_degrees}};
-    for (int row = 0; row < 9; ++row) {
-      const QString cells[3] = {Q(ReportValue(values[row][0])), Q(ReportValue(values[row][1])),
-                                Q(ReportPercent(RelativeError(values[row][0], values[row][1])))};
-      for (int column = 0; column < 3; ++column) {
-        auto* item = new QTableWidgetItem(cells[column]);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table_->setItem(row, column, item);
-      }
-    }
-  }
-  for (const CheckWarning& warning : check.warnings) {
-    warnings_->addItem(Q(warning.code + ": " + warning.message));
-  }
-  if (check.fibers && !check.exact) {
-    warnings_->addItem(QStringLiteral("exact: the fields describe no real shape"));
-  }
-  view_->SetFibers(section->fibers, section->first_name, check.base1, check.base2);
+  view_->SetFibers(section->fibers, section->first_name, section->check.base1,
+                   section->check.base2);
 }
 
 void SectionCheckWindow::CopyTable() {

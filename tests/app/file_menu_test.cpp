@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -277,7 +278,12 @@ class FileMenuTest : public QObject {
     QCOMPARE(table->item(1, 5)->text(), QStringLiteral("148"));
     QVERIFY(composite->listing().starts_with("*Transverse Shear\r\n1e+10,1e+10\r\n"));
     QVERIFY(composite->listing().find(",name=rebar-148\r\nbars,314.2,") != std::string::npos);
-    const QString check = Find<QPlainTextEdit>(*composite, "CompositeCheck")->toPlainText();
+    const QString check = composite->CheckText();
+    // The whole's check in the check window's table: A = 300^2 - 280^2 + 8 x 314.2.
+    auto* check_table = Find<QTableWidget>(*composite, "CheckTable");
+    QVERIFY(check_table != nullptr && check_table->item(0, 0) != nullptr);
+    QCOMPARE(check_table->item(0, 0)->text(), QStringLiteral("14113.6"));
+    QVERIFY(Find<QListWidget>(*composite, "CheckWarnings")->count() > 0);
     QVERIFY2(check.startsWith("section check: 48 fibers\n"), qPrintable(check));
     QVERIFY2(check.contains("warning: parts-overlap: part 2 (circle) lies within"),
              qPrintable(check));

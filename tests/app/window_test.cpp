@@ -22,9 +22,11 @@
 #include "app/fonts.h"
 #include "app/help_document.h"
 #include "app/listing_box.h"
+#include "app/page_layout.h"
 #include "app/schematic_view.h"
 #include "kestrova_version.h"
 #include "sections/page_table.h"
+#include "tests/support/made_up_page.h"
 #include "window_fixture.h"
 
 using namespace kestrova;
@@ -474,6 +476,32 @@ class WindowTest : public QObject {
   // The window is made with its first page; a page chosen before the others
   // were made is made on the spot, and the rest and the icon follow the first
   // paint without anyone asking.
+  // A page that is only a generator and a row: the page class makes its tab
+  // in the shared frame, every field in the input group, and prints it.
+  void aPageFromAMadeUpRowNeedsNoWindowCode() {
+    const PageSpec& spec = testing::kStripPage;
+    SectionPage page(spec, LayoutOfPage(spec), *ui_.dialogs, [] { return std::string("."); });
+    page.Build();
+    const QRect group = page.findChild<QWidget*>(QStringLiteral("InputGroup8"))->geometry();
+    for (const FieldSpec& field : spec.fields) {
+      QWidget* widget = page.field_widget(field.control);
+      QVERIFY2(widget != nullptr, field.control.data());
+      QVERIFY(QRect(QPoint(0, 0), group.size()).contains(widget->geometry()));
+    }
+    page.Print();
+    QVERIFY(ui_.dialogs->calls.empty());
+    QCOMPARE(page.text_box()->PlainText(),
+             QStringLiteral("*Transverse Shear\n1e+10,1e+10\n"
+                            "*rebar,element=beam,material=iSteel01,name=rebar-001\n"
+                            "_PickedSet2,25,12.500000,0.000000\n"
+                            "*rebar,element=beam,material=iSteel01,name=rebar-002\n"
+                            "_PickedSet2,25,37.500000,0.000000\n"
+                            "*rebar,element=beam,material=iSteel01,name=rebar-003\n"
+                            "_PickedSet2,25,62.500000,0.000000\n"
+                            "*rebar,element=beam,material=iSteel01,name=rebar-004\n"
+                            "_PickedSet2,25,87.500000,0.000000\n"));
+  }
+
   void laterPagesAreMadeAfterTheFirstPaint() {
     RecordingDialogs dialogs;
     MainWindow window(dialogs);
