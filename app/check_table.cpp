@@ -28,8 +28,7 @@ QTableWidget* MakeCheckTable(QWidget* parent) {
   // All nine rows at once, without scrolling.
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + kRows * kRowHeight +
-                          4);
+  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + kRows * kRowHeight + 4);
   return table;
 }
 
