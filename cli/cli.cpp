@@ -10,6 +10,7 @@
 #include "cli/figure_file.h"
 #include "cli/file_listing_sink.h"
 #include "cli/file_open.h"
+#include "cli/streamed_file.h"
 #include "core/check_report.h"
 #include "core/fiber_csv.h"
 #include "core/print.h"
@@ -61,16 +62,6 @@ int UsageError(std::FILE* err, const std::string& problem) {
                kUsageLine);
   return kExitUsage;
 }
-
-// A file the check writes while the Print runs; a failed write is remembered.
-struct StreamedFile {
-  std::FILE* file = nullptr;
-  bool failed = false;
-  void Write(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) failed = true;
-  }
-  bool Close() { return std::fclose(file) == 0 && !failed; }
-};
 
 }  // namespace
 

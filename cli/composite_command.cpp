@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/file_listing_sink.h"
 #include "cli/file_open.h"
+#include "cli/streamed_file.h"
 #include "core/check_report.h"
 #include "core/composite_figure.h"
 #include "core/composite_file.h"
@@ -33,16 +34,6 @@ int Usage(std::FILE* err, const std::string& problem) {
                kCompositeUsage);
   return kExitUsage;
 }
-
-// A file written while the Print runs; a failed write is remembered.
-struct Streamed {
-  std::FILE* file = nullptr;
-  bool failed = false;
-  void Write(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) failed = true;
-  }
-  bool Close() { return std::fclose(file) == 0 && !failed; }
-};
 
 bool WriteWhole(const std::string& path, const std::string& content) {
   std::FILE* file = OpenForWriting(path);
@@ -139,7 +130,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
       return kExitCannotCreate;
     }
   }
-  Streamed json_file, csv_file;
+  StreamedFile json_file, csv_file;
   for (auto [path, file] : {std::pair{&json_path, &json_file}, std::pair{&csv_path, &csv_file}}) {
     if (*path && (file->file = OpenForWriting(**path)) == nullptr) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
