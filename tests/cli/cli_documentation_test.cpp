@@ -1,0 +1,76 @@
+// The options `kestrova-cli --help` names are the options its manual page and
+// the help document's command-line chapter describe, no more and no fewer, so
+// the documents cannot fall behind the program.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "cli/cli.h"
+
+namespace {
+
+std::string ReadDocument(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every "--name" in a text. roff writes a minus as "\-", so that is read as
+// "-" first: "\-\-decimal\-separator" -> "--decimal-separator".
+std::set<std::string> OptionsIn(std::string text) {
+  for (std::size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at)) {
+    text.erase(at, 1);
+  }
+  static const std::regex kOption("--[a-z](?:[a-z-]*[a-z])?");
+  std::set<std::string> options;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kOption);
+       it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  return options;
+}
+
+std::string Listed(const std::set<std::string>& options) {
+  std::string list;
+  for (const std::string& option : options) list += " " + option;
+  return list.empty() ? " (none)" : list;
+}
+
+TEST(CliDocumentationTest, ReadsOptionsAsRoffAndMarkdownWriteThem) {
+  const struct {
+    const char* text;
+    std::set<std::string> options;
+  } cases[] = {
+      {".BI \\-\\-decimal\\-separator \" C\"", {"--decimal-separator"}},  // roff's minus
+      {"`--json FILE` and `--csv FILE`", {"--csv", "--json"}},            // Markdown
+      {"|---|---|\n--- a rule, -x and - are not options", {}},
+      {"[--check]", {"--check"}},  // the bracket is not part of the name
+  };
+  for (const auto& c : cases) EXPECT_EQ(OptionsIn(c.text), c.options) << c.text;
+}
+
+TEST(CliDocumentationTest, DocumentsNameTheOptionsOfHelp) {
+  const std::set<std::string> in_help = OptionsIn(kestrova::CliHelpText());
+  ASSERT_TRUE(in_help.contains("--decimal-separator")) << Listed(in_help);
+  const char* documents[] = {"man/kestrova-cli.1", "help/07-command-line.md"};
+  for (const char* document : documents) {
+    const std::string text = ReadDocument(std::string(KESTROVA_DOC_DIR) + "/" + document);
+    ASSERT_FALSE(text.empty()) << document << " cannot be read";
+    const std::set<std::string> in_document = OptionsIn(text);
+    std::set<std::string> missing, extra;
+    std::ranges::set_difference(in_help, in_document, std::inserter(missing, missing.end()));
+    std::ranges::set_difference(in_document, in_help, std::inserter(extra, extra.end()));
+    EXPECT_TRUE(missing.empty()) << document << " does not name" << Listed(missing);
+    EXPECT_TRUE(extra.empty()) << document << " names what --help does not:" << Listed(extra);
+  }
+}
+
+}  // namespace
