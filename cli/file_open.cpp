@@ -62,6 +62,35 @@ std::FILE* OpenForWriting(const std::string& path) { return Open(path, false); }
 
 std::FILE* OpenForReading(const std::string& path) { return Open(path, true); }
 
+FileKind KindOfFile(const std::string& path) {
+#ifdef _WIN32
+  // A device (NUL, or a Unix device under wine) has no attributes to tell it
+  // by; its handle's type does.
+  std::wstring wide;
+  if (!WideName(path, wide)) return FileKind::kMissing;
+  const HANDLE handle =
+      CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileKind::kMissing
+                                                                          : FileKind::kOther;
+  }
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool regular = GetFileType(handle) == FILE_TYPE_DISK &&
+                       GetFileInformationByHandle(handle, &information) &&
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  CloseHandle(handle);
+  return regular ? FileKind::kRegular : FileKind::kOther;
+#else
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::kMissing : FileKind::kOther;
+  }
+  return S_ISREG(status.st_mode) ? FileKind::kRegular : FileKind::kOther;
+#endif
+}
+
 bool ReadWholeFile(std::FILE* file, std::string& text) {
   char block[1 << 16];
   std::size_t got = 0;

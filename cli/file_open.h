@@ -10,6 +10,9 @@
 //                                  on Linux and Windows alike
 //   OpenForReading("none.txt")  -> nullptr, errno ENOENT
 // A failure returns nullptr with errno set, for strerror.
+//
+//   KindOfFile("out.json") -> kRegular, or kMissing before it is made
+//   KindOfFile("/dev/null"), KindOfFile("NUL") on Windows, a directory -> kOther
 
 #include <cstdio>
 #include <string>
@@ -18,6 +21,9 @@ namespace kestrova {
 
 std::FILE* OpenForWriting(const std::string& path);
 std::FILE* OpenForReading(const std::string& path);
+
+enum class FileKind { kMissing, kRegular, kOther };
+FileKind KindOfFile(const std::string& path);
 
 // The whole of a file opened for reading; closes it. False, with errno set,
 // when a read failed.

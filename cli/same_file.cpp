@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "cli/file_open.h"
+
 namespace kestrova {
 namespace {
 
@@ -23,12 +25,12 @@ struct Resolved {
 
 // nullopt: something other than a regular file, left to the opening.
 std::optional<Resolved> Resolve(const std::string& utf8) {
+  const FileKind kind = KindOfFile(utf8);
+  if (kind == FileKind::kOther) return std::nullopt;
   Resolved r;
   r.given = PathOf(utf8);
+  r.exists = kind == FileKind::kRegular;
   std::error_code error;
-  const fs::file_status status = fs::status(r.given, error);
-  r.exists = !error && fs::exists(status);
-  if (r.exists && !fs::is_regular_file(status)) return std::nullopt;
   r.resolved = fs::weakly_canonical(r.given, error);
   if (error) r.resolved = fs::absolute(r.given, error);
   if (error) r.resolved = r.given;

@@ -3,7 +3,7 @@
 // written over the input destroys it. Paths are compared resolved (absolute,
 // normalised, symbolic links followed where they exist), and, where both
 // exist, as files (device and inode, or Windows's file index). A path to
-// something that exists and is not a regular file (/dev/null, a directory)
+// something that exists and is not a regular file (/dev/null, NUL, a directory)
 // is left to the opening: several outputs may go to /dev/null.
 //
 //   {--json s.x, --csv s.x}         -> "--json and --csv name the same file 's.x'"
