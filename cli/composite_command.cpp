@@ -94,8 +94,9 @@ int RunCompositeCli(const CliArguments& read, std::FILE* out, std::FILE* err) {
   if (!file_path) return CompositeUsageError(err, "no composite FILE given");
   std::vector<NamedPath> paths = {{"FILE", *file_path}};
   for (NamedPath& output : read.Outputs()) paths.push_back(std::move(output));
-  if (const std::string clash = SameFileProblem(paths); !clash.empty())
+  if (const std::string clash = SameFileProblem(paths); !clash.empty()) {
     return CompositeUsageError(err, clash);
+  }
 
   std::string text;
   std::FILE* input = OpenForReading(*file_path);

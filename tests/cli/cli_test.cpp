@@ -230,11 +230,13 @@ TEST_F(CliTest, CommaLocaleInitialPrintOfEveryPage) {
 }
 
 // Refused before anything is printed or created: two outputs to one file
-// (the path as given, normalised, or through a link), and arguments echoed
-// with their control bytes escaped and cut. "DIR/" is the test's directory.
+// (the path as given, normalised, through a symbolic or a hard link), and
+// arguments echoed with their control bytes escaped and cut. "DIR/" is the
+// test's directory.
 TEST_F(CliTest, RefusalsPrintAndCreateNothing) {
   std::ofstream(Path("target.json"), std::ios::binary) << "kept";
   ASSERT_EQ(symlink(Path("target.json").c_str(), Path("link.json").c_str()), 0);
+  ASSERT_EQ(link(Path("target.json").c_str(), Path("hard.json").c_str()), 0);
   ASSERT_EQ(mkdir(Path("sub").c_str(), 0700), 0);
   struct Case {
     std::vector<std::string> args;
@@ -250,6 +252,8 @@ TEST_F(CliTest, RefusalsPrintAndCreateNothing) {
        "kestrova-cli: --svg and --csv name the same file 'DIR/./s.x'"},
       {{"pipe", "--json", "DIR/link.json", "--csv", "DIR/target.json"},
        "kestrova-cli: --json and --csv name the same file 'DIR/link.json'"},
+      {{"pipe", "--json", "DIR/hard.json", "--csv", "DIR/target.json"},
+       "kestrova-cli: --json and --csv name the same file 'DIR/hard.json'"},
       {{"\x1b[2Jpipe"}, "kestrova-cli: unknown page '\\x1b[2Jpipe'"},
       {{"pipe", "D\x07"}, "kestrova-cli: 'D\\x07' is not NAME=TEXT"},
       {{"pipe", "\x1b]0;x\x07=1"}, "kestrova-cli: page 'pipe' has no field '\\x1b]0;x\\x07'"},
