@@ -327,21 +327,23 @@ void CompositeWindow::OpenComposite() {
     return;
   }
   try {
-    const Composite read = ReadCompositeFile(file.readAll().toStdString(), Pages());
-    composite_.parts = read.parts;
+    composite_ = ReadCompositeFile(file.readAll().toStdString(), Pages(), decimal_separator_());
   } catch (const CompositeFileError& error) {
     dialogs_.ErrorBox(this, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what())));
     return;
   }
+  start_edit_->setText(Q(composite_.start));
   printed_ = false;
   ShowParts();
 }
 
 void CompositeWindow::SaveComposite() {
-  SaveThroughDialog(dialogs_, this, QStringLiteral("保存组合截面 Save Composite"),
-                    QStringLiteral("composite.txt"), kCompositeFilter, [this](const QString&) {
-                      return QByteArray::fromStdString(CompositeFileText(composite_));
-                    });
+  SaveThroughDialog(
+      dialogs_, this, QStringLiteral("保存组合截面 Save Composite"),
+      QStringLiteral("composite.txt"), kCompositeFilter, [this](const QString&) {
+        composite_.start = start_edit_->text().toStdString();
+        return QByteArray::fromStdString(CompositeFileText(composite_, decimal_separator_()));
+      });
 }
 
 }  // namespace kestrova

@@ -56,7 +56,8 @@ class CompositeWindow : public QWidget {
 
  public:
   // `active_page` gives the main window's page at the moment of a click;
-  // `decimal_separator` the user's separator at the moment of a Print.
+  // `decimal_separator` the user's separator at the moment of a Print, Open or
+  // Save (composite files hold ".", the parts the separator in force).
   CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()> active_page,
                   std::function<std::string()> decimal_separator, QWidget* parent = nullptr);
 

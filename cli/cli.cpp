@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/cli_arguments.h"
 #include "cli/composite_command.h"
 #include "cli/figure_file.h"
 #include "cli/file_listing_sink.h"
@@ -13,6 +14,7 @@
 #include "cli/streamed_file.h"
 #include "core/check_report.h"
 #include "core/fiber_csv.h"
+#include "core/message_token.h"
 #include "core/print.h"
 #include "core/section_check.h"
 #include "core/section_json.h"
@@ -89,8 +91,12 @@ std::string CliHelpText() {
       "                           coord2,element,material (the listing's texts,\n"
       "                           RFC 4180 quoting, LF line ends)\n"
       "\n"
+      "Two options naming one file (or an output naming a composite's FILE) are a\n"
+      "usage error: the file would hold neither.\n"
+      "\n"
       "Exit status: 0 printed; 1 error box (its text on stderr); 2 input error\n"
-      "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed.\n";
+      "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed\n"
+      "(to a file, standard output or standard error). For composites also 65 and 66.\n";
   text += CompositeHelpText();
   text +=
       "\n"
@@ -110,79 +116,44 @@ std::string CliHelpText() {
   return text;
 }
 
-int RunCli(const std::vector<std::string>& args, const std::string& default_separator,
-           std::FILE* out, std::FILE* err) {
+namespace {
+
+// One Print of one page.
+int RunPageCli(const CliArguments& read, const std::string& default_separator, std::FILE* out,
+               std::FILE* err) {
   const PageSpec* page = nullptr;
   std::map<std::string, std::string> given;
-  std::optional<std::string> ops_path, svg_path, json_path, csv_path;
-  bool check_wanted = false;
-  std::string separator = default_separator.empty() ? "." : default_separator;
-  if (!args.empty() && args[0] == "composite") {
-    return RunCompositeCli({args.begin() + 1, args.end()}, separator, out, err);
-  }
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      const std::string help = CliHelpText();
-      std::fwrite(help.data(), 1, help.size(), out);
-      return kExitPrinted;
-    }
-    if (arg == "--version") {
-      std::fprintf(out, "kestrova-cli %s\n", KESTROVA_VERSION);
-      return kExitPrinted;
-    }
-    if (arg == "--check") {
-      check_wanted = true;
-      continue;
-    }
-    if (arg == "--ops" || arg == "--svg" || arg == "--json" || arg == "--csv" ||
-        arg == "--decimal-separator") {
-      if (i + 1 >= args.size()) return UsageError(err, "option " + arg + " needs a value");
-      const std::string& value = args[++i];
-      if (arg == "--ops") {
-        ops_path = value;
-      } else if (arg == "--svg") {
-        svg_path = value;
-      } else if (arg == "--json") {
-        json_path = value;
-      } else if (arg == "--csv") {
-        csv_path = value;
-      } else {
-        if (!UsableSeparator(value)) {
-          return UsageError(err,
-                            "the decimal separator must be one character other than a "
-                            "digit, sign, space or exponent letter");
-        }
-        separator = value;
-      }
-      continue;
-    }
-    if (arg.starts_with("--")) return UsageError(err, "unknown option '" + arg + "'");
+  for (const std::string& arg : read.operands) {
     if (page == nullptr) {
       page = FindPage(arg);
-      if (page == nullptr) return UsageError(err, "unknown page '" + arg + "'");
+      if (page == nullptr) return UsageError(err, "unknown page '" + MessageToken(arg) + "'");
       continue;
     }
     const std::size_t eq = arg.find('=');
     if (eq == std::string::npos) {
-      return UsageError(err, "'" + arg + "' is not NAME=TEXT");
+      return UsageError(err, "'" + MessageToken(arg) + "' is not NAME=TEXT");
     }
     const std::string name = arg.substr(0, eq);
     if (FindField(*page, name) == nullptr) {
-      return UsageError(err,
-                        "page '" + std::string(page->cli_name) + "' has no field '" + name + "'");
+      return UsageError(err, "page '" + std::string(page->cli_name) + "' has no field '" +
+                                 MessageToken(name) + "'");
     }
     given[name] = arg.substr(eq + 1);
   }
   if (page == nullptr) return UsageError(err, "no PAGE given");
+  if (const std::string clash = SameFileProblem(read.Outputs()); !clash.empty()) {
+    return UsageError(err, clash);
+  }
+  const std::string separator = read.separator              ? *read.separator
+                                : default_separator.empty() ? "."
+                                                            : default_separator;
 
   // Open the figure files before printing, so that a bad path costs nothing.
   // They are written as the figure is drawn.
   FigureFile ops_file, svg_file;
   FigureFiles figure_files;
   const std::pair<const std::optional<std::string>*, FigureFile::Format> wanted[] = {
-      {&ops_path, FigureFile::Format::kOps}, {&svg_path, FigureFile::Format::kSvg}};
+      {&read.ops, FigureFile::Format::kOps}, {&read.svg, FigureFile::Format::kSvg}};
   for (const auto& [path, format] : wanted) {
     if (!*path) continue;
     FigureFile& file = format == FigureFile::Format::kOps ? ops_file : svg_file;
@@ -197,7 +168,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   const NamedFieldTexts texts(std::move(given), DecimalSeparator{separator});
   FileListingSink sink(out);
   CheckFigure figure(page->figure_width, page->figure_height, /*recording=*/false);
-  if (ops_path || svg_path) figure.SetStepSink(&figure_files);
+  if (read.ops || read.svg) figure.SetStepSink(&figure_files);
   PrintOptions options;
   options.decimal_separator = separator;
 
@@ -208,20 +179,20 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   StreamedFile json_file, csv_file;
   std::optional<SectionJsonWriter> json;
   std::optional<FiberCsvWriter> csv;
-  if (check_wanted || json_path) observers.Add(fiber_check);
-  for (auto [path, file] : {std::pair{&json_path, &json_file}, std::pair{&csv_path, &csv_file}}) {
+  if (read.check || read.json) observers.Add(fiber_check);
+  for (auto [path, file] : {std::pair{&read.json, &json_file}, std::pair{&read.csv, &csv_file}}) {
     if (*path && (file->file = OpenForWriting(**path)) == nullptr) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
       return kExitCannotCreate;
     }
   }
-  if (json_path) {
+  if (read.json) {
     json.emplace([&json_file](std::string_view text) { json_file.Write(text); });
     json->Begin(*page, texts);
     observers.Add(*json);
   }
-  if (csv_path) {
+  if (read.csv) {
     csv.emplace([&csv_file](std::string_view text) { csv_file.Write(text); });
     observers.Add(*csv);
   }
@@ -231,7 +202,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
 
   bool written = std::fflush(out) == 0 && !sink.failed();
   std::optional<SectionCheck> check;
-  if (check_wanted || json_path) check = CheckSection(*page, texts, separator, result, fiber_check);
+  if (read.check || read.json) check = CheckSection(*page, texts, separator, result, fiber_check);
   if (json) {
     json->End(result, *check);
     if (!json_file.Close()) written = false;
@@ -240,8 +211,8 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
     csv->Finish();
     if (!csv_file.Close()) written = false;
   }
-  if (ops_path && !ops_file.Finish()) written = false;
-  if (svg_path && !svg_file.Finish()) written = false;
+  if (read.ops && !ops_file.Finish()) written = false;
+  if (read.svg && !svg_file.Finish()) written = false;
   if (!written) {
     std::fprintf(err, "kestrova-cli: writing the output failed: %s\n", std::strerror(errno));
     return kExitWriteFailed;
@@ -250,7 +221,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
   if (result.end == PrintEnd::kInputError || result.end == PrintEnd::kErrorBox) {
     std::fprintf(err, "%s\n", result.message.c_str());
   }
-  if (check_wanted) {
+  if (read.check) {
     const std::string report = CheckReportText(*check);
     std::fwrite(report.data(), 1, report.size(), err);
   }
@@ -264,6 +235,42 @@ int RunCli(const std::vector<std::string>& args, const std::string& default_sepa
       return kExitErrorBox;
   }
   return kExitPrinted;
+}
+
+int RunCommand(const std::vector<std::string>& args, const std::string& default_separator,
+               std::FILE* out, std::FILE* err) {
+  CliArguments read;
+  if (const std::string problem = ReadCliArguments(args, read); !problem.empty()) {
+    const bool composite = !args.empty() && args[0] == "composite";
+    return composite ? CompositeUsageError(err, problem) : UsageError(err, problem);
+  }
+  if (read.help) {
+    const std::string help = CliHelpText();
+    std::fwrite(help.data(), 1, help.size(), out);
+    return kExitPrinted;
+  }
+  if (read.version) {
+    std::fprintf(out, "kestrova-cli %s\n", KESTROVA_VERSION);
+    return kExitPrinted;
+  }
+  const bool composite = !read.operands.empty() && read.operands[0] == "composite";
+  return composite ? RunCompositeCli(read, out, err)
+                   : RunPageCli(read, default_separator, out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const std::string& default_separator,
+           std::FILE* out, std::FILE* err) {
+  int code = RunCommand(args, default_separator, out, err);
+  // What went to standard output or standard error and was lost fails the
+  // run as a lost file does: the check table and the error text are output.
+  if ((std::fflush(out) != 0 || std::ferror(out) != 0) && code != kExitWriteFailed) {
+    std::fprintf(err, "kestrova-cli: writing the output failed: %s\n", std::strerror(errno));
+    code = kExitWriteFailed;
+  }
+  if (std::fflush(err) != 0 || std::ferror(err) != 0) code = kExitWriteFailed;
+  return code;
 }
 
 }  // namespace kestrova

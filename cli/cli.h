@@ -7,7 +7,9 @@
 // stdout gets the listing byte for byte as the page's text box would hold it.
 // --check adds the section check to stderr; --json and --csv write it to files.
 // Exit 0: printed; 1: error box (its text on stderr); 2: input error dialog;
-// 64: usage error; 73: an output file cannot be created; 74: writing failed.
+// 64: usage error; 65: a composite FILE holds no parts; 66: it cannot be
+// read; 73: an output file cannot be created; 74: writing failed, to a file,
+// standard output or standard error.
 
 #include <cstdio>
 #include <string>
@@ -20,6 +22,8 @@ inline constexpr int kExitPrinted = 0;
 inline constexpr int kExitErrorBox = 1;
 inline constexpr int kExitInputError = 2;
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitDataError = 65;
+inline constexpr int kExitCannotRead = 66;
 inline constexpr int kExitCannotCreate = 73;
 inline constexpr int kExitWriteFailed = 74;
 

@@ -2,12 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "cli/cli.h"
+#include "cli/cli_arguments.h"
 #include "cli/file_listing_sink.h"
 #include "cli/file_open.h"
 #include "cli/streamed_file.h"
@@ -16,6 +15,7 @@
 #include "core/composite_file.h"
 #include "core/composite_json.h"
 #include "core/fiber_csv.h"
+#include "core/message_token.h"
 #include "core/section_json.h"
 #include "sections/page_table.h"
 
@@ -29,11 +29,15 @@ constexpr const char* kCompositeUsage =
 // The size of the --svg image.
 constexpr int kFigureSize = 600;
 
-int Usage(std::FILE* err, const std::string& problem) {
+}  // namespace
+
+int CompositeUsageError(std::FILE* err, const std::string& problem) {
   std::fprintf(err, "kestrova-cli: %s\n%sTry 'kestrova-cli --help'.\n", problem.c_str(),
                kCompositeUsage);
   return kExitUsage;
 }
+
+namespace {
 
 bool WriteWhole(const std::string& path, const std::string& content) {
   std::FILE* file = OpenForWriting(path);
@@ -49,8 +53,14 @@ std::string CompositeHelpText() {
          "kestrova-cli composite FILE [start=N] [--svg FILE] [--json FILE] [--csv FILE]\n"
          "                    [--check] [--decimal-separator C]\n"
          "One Print of a composite section: FILE holds one part per line, written as\n"
-         "a page call ('pipe D=200 t=10 n=20 material=iSteel01'; a TEXT with blanks\n"
-         "in double quotes). Blank lines and lines starting with '#' are skipped.\n"
+         "a page call ('pipe D=200 t=10 n=20 material=iSteel01'). A TEXT with blanks\n"
+         "goes in double quotes, inside which a backslash escapes: \\\" \\\\ \\n \\r \\t\n"
+         "(a Windows path is written \"C:\\\\dir\"). Reals are written with '.', whatever\n"
+         "the locale; a ',' in a real field is refused, and --decimal-separator has\n"
+         "no effect on FILE. Blank lines and lines starting with '#' are skipped;\n"
+         "lines end with LF, CR LF or CR; a UTF-8 byte-order mark is skipped. A line\n"
+         "'start=N' on its own gives the start number; start=N on the command line\n"
+         "overrides it.\n"
          "The listing has the header lines once, then each part's fibers; part 1\n"
          "starts at N (default 1), each next part right after the last number of the\n"
          "one before. A part's own start field is ignored, with a warning. Errors name\n"
@@ -58,72 +68,59 @@ std::string CompositeHelpText() {
          "offered. --check, --json and --csv as for one page, of all parts together:\n"
          "the exact shapes are summed with parallel-axis terms, each part's warnings\n"
          "name the part, and the JSON lists the parts with their fields.\n"
-         "Exit 66: FILE cannot be read.\n";
+         "Exit 65: FILE holds no parts; 66: FILE cannot be read.\n";
 }
 
-int RunCompositeCli(const std::vector<std::string>& args, const std::string& default_separator,
-                    std::FILE* out, std::FILE* err) {
-  std::optional<std::string> file_path, svg_path, json_path, csv_path;
-  bool check_wanted = false;
-  std::string start = kCompositeStartInitial;
-  std::string separator = default_separator.empty() ? "." : default_separator;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--ops") {
-      return Usage(err,
-                   "--ops is not offered for composites: the pages' pixel figures do not "
-                   "combine; use --svg");
-    }
-    if (arg == "--check") {
-      check_wanted = true;
-      continue;
-    }
-    if (arg == "--svg" || arg == "--json" || arg == "--csv" || arg == "--decimal-separator") {
-      if (i + 1 >= args.size()) return Usage(err, "option " + arg + " needs a value");
-      if (arg == "--svg") {
-        svg_path = args[++i];
-      } else if (arg == "--json") {
-        json_path = args[++i];
-      } else if (arg == "--csv") {
-        csv_path = args[++i];
-      } else {
-        separator = args[++i];
-        if (!UsableSeparator(separator)) {
-          return Usage(err,
-                       "the decimal separator must be one character other than a digit, "
-                       "sign, space or exponent letter");
-        }
-      }
-      continue;
-    }
-    if (arg.starts_with("--")) return Usage(err, "unknown option '" + arg + "'");
+int RunCompositeCli(const CliArguments& read, std::FILE* out, std::FILE* err) {
+  if (read.ops) {
+    return CompositeUsageError(err,
+                               "--ops is not offered for composites: the pages' pixel figures do "
+                               "not combine; use --svg");
+  }
+  std::optional<std::string> file_path, start;
+  // The operands after "composite".
+  for (std::size_t i = 1; i < read.operands.size(); ++i) {
+    const std::string& arg = read.operands[i];
     if (arg.starts_with("start=")) {
       start = arg.substr(6);
       continue;
     }
-    if (file_path) return Usage(err, "'" + arg + "' is not start=N, and FILE is given");
+    if (file_path) {
+      return CompositeUsageError(err,
+                                 "'" + MessageToken(arg) + "' is not start=N, and FILE is given");
+    }
     file_path = arg;
   }
-  if (!file_path) return Usage(err, "no composite FILE given");
+  if (!file_path) return CompositeUsageError(err, "no composite FILE given");
+  std::vector<NamedPath> paths = {{"FILE", *file_path}};
+  for (NamedPath& output : read.Outputs()) paths.push_back(std::move(output));
+  if (const std::string clash = SameFileProblem(paths); !clash.empty()) {
+    return CompositeUsageError(err, clash);
+  }
 
-  std::ifstream in(*file_path, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open()) text << in.rdbuf();  // an empty file is no parts, not a failure
-  if (!in.is_open() || in.bad()) {
+  std::string text;
+  std::FILE* input = OpenForReading(*file_path);
+  if (input == nullptr || !ReadWholeFile(input, text)) {
     std::fprintf(err, "kestrova-cli: cannot read '%s': %s\n", file_path->c_str(),
                  std::strerror(errno));
     return kExitCannotRead;
   }
+  // Composite files write reals with "." wherever they were made; the command
+  // takes no real field of its own, so the separator in force has no say.
   Composite composite;
   try {
-    composite = ReadCompositeFile(text.str(), Pages());
+    composite = ReadCompositeFile(text, Pages(), ".");
   } catch (const CompositeFileError& error) {
-    return Usage(err, *file_path + ": " + error.what());
+    return CompositeUsageError(err, *file_path + ": " + error.what());
   }
-  composite.start = start;
+  if (composite.parts.empty()) {
+    std::fprintf(err, "kestrova-cli: %s: no parts\n", file_path->c_str());
+    return kExitDataError;
+  }
+  if (start) composite.start = *start;
 
   // Open the files before printing, so that a bad path costs nothing.
-  for (const auto* path : {&svg_path, &json_path, &csv_path}) {
+  for (const auto* path : {&read.svg, &read.json, &read.csv}) {
     if (*path && !WriteWhole(**path, "")) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
@@ -131,7 +128,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
     }
   }
   StreamedFile json_file, csv_file;
-  for (auto [path, file] : {std::pair{&json_path, &json_file}, std::pair{&csv_path, &csv_file}}) {
+  for (auto [path, file] : {std::pair{&read.json, &json_file}, std::pair{&read.csv, &csv_file}}) {
     if (*path && (file->file = OpenForWriting(**path)) == nullptr) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
                    std::strerror(errno));
@@ -141,18 +138,17 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
 
   FileListingSink sink(out);
   CompositePrintOptions options;
-  options.print.decimal_separator = separator;
-  options.keep_fibers = svg_path.has_value();
-  options.check = check_wanted || json_path.has_value();
+  options.keep_fibers = read.svg.has_value();
+  options.check = read.check || read.json.has_value();
   FiberObservers observers;
   std::optional<SectionJsonWriter> json;
   std::optional<FiberCsvWriter> csv;
-  if (json_path) {
+  if (read.json) {
     json_file.Write(CompositeJsonOpening(composite));
     json.emplace([&json_file](std::string_view text) { json_file.Write(text); });
     observers.Add(*json);
   }
-  if (csv_path) {
+  if (read.csv) {
     csv.emplace([&csv_file](std::string_view text) { csv_file.Write(text); });
     observers.Add(*csv);
   }
@@ -168,7 +164,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
     csv->Finish();
     if (!csv_file.Close()) written = false;
   }
-  if (svg_path && !WriteWhole(*svg_path, CompositeFigureSvg(print, kFigureSize, kFigureSize))) {
+  if (read.svg && !WriteWhole(*read.svg, CompositeFigureSvg(print, kFigureSize, kFigureSize))) {
     written = false;
   }
   if (!written) {
@@ -178,7 +174,7 @@ int RunCompositeCli(const std::vector<std::string>& args, const std::string& def
   if (print.result.end == PrintEnd::kInputError || print.result.end == PrintEnd::kErrorBox) {
     std::fprintf(err, "%s\n", print.result.message.c_str());
   }
-  if (check_wanted) {
+  if (read.check) {
     // The report's warnings include the composite's own.
     const std::string report = CheckReportText(*print.check);
     std::fwrite(report.data(), 1, report.size(), err);

@@ -1,25 +1,30 @@
 #pragma once
 // kestrova-cli composite: one Print of a composite section from a file.
 //
-//   kestrova-cli composite FILE [start=N] [--svg FILE] [--decimal-separator C]
+//   kestrova-cli composite FILE [start=N] [--svg FILE] [--json FILE] [--csv FILE]
+//                [--check] [--decimal-separator C]
 //
-// FILE holds one part per line as a page call (see core/composite_file.h);
-// stdout gets the composite's listing. Exit codes as for one page, and 66
-// when FILE cannot be read; a line of FILE that names no page or field is a
-// usage error (64) naming the line. --ops is refused (64): the pages' pixel
-// figures do not combine; --svg draws all parts to one true scale.
+// FILE holds one part per line as a page call (see core/composite_file.h),
+// its reals always with "."; stdout gets the composite's listing. Exit codes
+// as for one page, and 65 when FILE holds no parts, 66 when it cannot be
+// read; a line of FILE that names no page or field is a usage error (64)
+// naming the line. --ops is refused (64): the pages' pixel figures do not
+// combine; --svg draws all parts to one true scale. start=N overrides FILE's
+// start= line. --decimal-separator is accepted and has no effect: the
+// command takes no real field.
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace kestrova {
 
-inline constexpr int kExitCannotRead = 66;
+struct CliArguments;
 
-// args: the arguments after "composite".
-int RunCompositeCli(const std::vector<std::string>& args, const std::string& separator,
-                    std::FILE* out, std::FILE* err);
+// `arguments`: all of them, read; the first operand is "composite".
+int RunCompositeCli(const CliArguments& arguments, std::FILE* out, std::FILE* err);
+
+// Writes the problem and the composite command's usage lines; returns 64.
+int CompositeUsageError(std::FILE* err, const std::string& problem);
 
 // The lines --help gives the composite command.
 std::string CompositeHelpText();

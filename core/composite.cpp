@@ -144,7 +144,10 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
                                                    std::to_string(start)});
     }
     given["start"] = std::to_string(start);
-    const NamedFieldTexts texts(std::move(given));
+    // A field not given keeps its initial text, written with the separator
+    // the part is read with.
+    const NamedFieldTexts texts(std::move(given),
+                                DecimalSeparator{options.print.decimal_separator});
 
     PrintedPart& printed = out.parts.emplace_back();
     printed.start = start;

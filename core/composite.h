@@ -13,7 +13,9 @@
 // number; part k starts right after the last number part k-1 wrote, in the
 // fiber numbers' 32-bit wrapping arithmetic (after 2147483647 comes
 // -2147483648). A part's own start field is ignored, with a warning. Each part
-// keeps its own element name and material. The generators run unchanged, one
+// keeps its own element name and material; a field a part does not give
+// keeps its initial text, written with the Print's decimal separator
+// (circle's A: "314,2" when it is ","). The generators run unchanged, one
 // RunPrint per part; a failure ends the whole Print as it ends one page, what
 // was written before it kept, and its message names the part:
 //   "part 2 (circle, line 3): '31,4' is not a valid floating point value."

@@ -320,7 +320,7 @@ class FileMenuTest : public QObject {
     ui_.dialogs->open_answers = {dir_.filePath("parts.txt")};
     QTest::mouseClick(Find<QPushButton>(*composite, "OpenCompositeButton"), Qt::LeftButton);
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(composite->composite().parts[1].line, 2);
+    QCOMPARE(composite->composite().parts[1].line, 3);  // after the start= line
   }
 
   // Errors in a composite name the part and its line.
@@ -330,7 +330,7 @@ class FileMenuTest : public QObject {
     {
       QFile file(dir_.filePath("bad.txt"));
       QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write("point\n# bars\ncircle D=31,4\n");
+      file.write("point\n# bars\ncircle D=31;4\n");
       QFile usage(dir_.filePath("usage.txt"));
       QVERIFY(usage.open(QIODevice::WriteOnly));
       usage.write("point\ntube D=1\n");
@@ -346,7 +346,7 @@ class FileMenuTest : public QObject {
     QCOMPARE(ui_.dialogs->calls.back().kind, QStringLiteral("error"));
     QCOMPARE(
         ui_.dialogs->calls.back().text,
-        QStringLiteral("part 2 (circle, line 3): '31,4' is not a valid floating point value."));
+        QStringLiteral("part 2 (circle, line 3): '31;4' is not a valid floating point value."));
     // What came before stays.
     QVERIFY(composite->listing().ends_with("_PickedSet2,20,0.000000,0.000000\r\n"));
     QVERIFY(

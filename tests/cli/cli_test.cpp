@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,8 +30,24 @@ class CliTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return dir_.Path(name); }
   CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
-             rlim_t memory_limit = 0) const {
-    return dir_.Cli(args, lc_all, memory_limit);
+             rlim_t memory_limit = 0, const kestrova::testing::CliStreams& streams = {}) const {
+    return dir_.Cli(args, lc_all, memory_limit, streams);
+  }
+
+  // `args` with "DIR" at the start of an argument standing for the directory.
+  std::vector<std::string> InDir(std::vector<std::string> args) const {
+    for (std::string& arg : args) {
+      if (arg.starts_with("DIR")) arg = Path("") + arg.substr(4);
+    }
+    return args;
+  }
+  std::string InDir(const std::string& text) const {
+    std::string out = text;
+    for (std::size_t at = out.find("DIR/"); at != std::string::npos; at = out.find("DIR/", at)) {
+      out.replace(at, 4, Path(""));
+      at += Path("").size();
+    }
+    return out;
   }
 
   kestrova::testing::CliDir dir_;
@@ -209,6 +227,121 @@ TEST_F(CliTest, CommaLocaleInitialPrintOfEveryPage) {
   }
   const CliRun explicit_point = Cli({"circle", "--decimal-separator", "."}, "C");
   EXPECT_EQ(explicit_point.exit_code, 0) << explicit_point.err;
+}
+
+// Refused before anything is printed or created: two outputs to one file
+// (the path as given, normalised, through a symbolic or a hard link), and
+// arguments echoed with their control bytes escaped and cut. "DIR/" is the
+// test's directory.
+TEST_F(CliTest, RefusalsPrintAndCreateNothing) {
+  std::ofstream(Path("target.json"), std::ios::binary) << "kept";
+  ASSERT_EQ(symlink(Path("target.json").c_str(), Path("link.json").c_str()), 0);
+  ASSERT_EQ(link(Path("target.json").c_str(), Path("hard.json").c_str()), 0);
+  ASSERT_EQ(mkdir(Path("sub").c_str(), 0700), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;  // the first line of stderr
+  } const cases[] = {
+      {{"pipe", "--json", "DIR/s.x", "--csv", "DIR/s.x"},
+       "kestrova-cli: --json and --csv name the same file 'DIR/s.x'"},
+      {{"pipe", "--json", "DIR/s.x", "--ops", "DIR/s.x"},
+       "kestrova-cli: --ops and --json name the same file 'DIR/s.x'"},
+      {{"pipe", "--json", "DIR/s.x", "--svg", "DIR/s.x", "n=4"},
+       "kestrova-cli: --svg and --json name the same file 'DIR/s.x'"},
+      {{"pipe", "--csv", "DIR/sub/../s.x", "--svg", "DIR/./s.x"},
+       "kestrova-cli: --svg and --csv name the same file 'DIR/./s.x'"},
+      {{"pipe", "--json", "DIR/link.json", "--csv", "DIR/target.json"},
+       "kestrova-cli: --json and --csv name the same file 'DIR/link.json'"},
+      {{"pipe", "--json", "DIR/hard.json", "--csv", "DIR/target.json"},
+       "kestrova-cli: --json and --csv name the same file 'DIR/hard.json'"},
+      {{"\x1b[2Jpipe"}, "kestrova-cli: unknown page '\\x1b[2Jpipe'"},
+      {{"pipe", "D\x07"}, "kestrova-cli: 'D\\x07' is not NAME=TEXT"},
+      {{"pipe", "\x1b]0;x\x07=1"}, "kestrova-cli: page 'pipe' has no field '\\x1b]0;x\\x07'"},
+      {{"pipe", "--\x1b[1m"}, "kestrova-cli: unknown option '--\\x1b[1m'"},
+      {{std::string(1000, 'p')}, "kestrova-cli: unknown page '" + std::string(80, 'p') + "…'"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(InDir(c.args));
+    const std::string problem = InDir(c.problem);
+    EXPECT_EQ(run.exit_code, 64) << problem;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), problem);
+    EXPECT_NE(run.err.find("\nusage: kestrova-cli"), std::string::npos) << problem;
+    EXPECT_EQ(run.out, "") << problem;
+    EXPECT_NE(access(Path("s.x").c_str(), F_OK), 0) << problem;
+    EXPECT_EQ(Slurp(Path("target.json")), "kept") << problem;
+  }
+}
+
+// Outputs that are no regular file take anything: several may go to /dev/null.
+TEST_F(CliTest, SeveralOutputsMayGoToDevNull) {
+  const CliRun run = Cli({"pipe", "--ops", "/dev/null", "--svg", "/dev/null", "--json", "/dev/null",
+                          "--csv", "/dev/null"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, Slurp(std::string(KESTROVA_TEST_DATA_DIR) + "/pipe_default.txt"));
+}
+
+// What is lost on its way to standard output or standard error fails the
+// run: the check table and the error texts are output too.
+TEST_F(CliTest, LostStandardStreamsFailTheRun) {
+  const struct {
+    std::vector<std::string> args;
+    bool lose_stdout;  // otherwise standard error
+    int exit_code;
+  } cases[] = {
+      {{"pipe", "--check"}, false, 74},  // the check table
+      {{"pipe", "n=0"}, false, 74},      // the error box's text
+      {{"pipe", "t=300"}, false, 74},    // the input error's text
+      {{"tube"}, false, 74},             // a usage error's text
+      {{"pipe"}, false, 0},              // nothing for standard error
+      {{"pipe"}, true, 74},
+      {{"--help"}, true, 74},
+  };
+  for (const auto& c : cases) {
+    kestrova::testing::CliStreams streams;
+    (c.lose_stdout ? streams.out : streams.err) = "/dev/full";
+    const CliRun run = Cli(c.args, "C", 0, streams);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0] << (c.lose_stdout ? " >" : " 2>");
+  }
+}
+
+// Chinese names for every file the command line reads or writes: the same
+// bytes as under plain names (the Windows build opens them through UTF-16).
+TEST_F(CliTest, ChineseFileNames) {
+  const std::string chinese_dir = Path("中文目录");
+  ASSERT_EQ(mkdir(chinese_dir.c_str(), 0700), 0);
+  const struct {
+    std::vector<std::string> args;  // "@" stands for the file's path
+    const char* name;
+    bool read;  // the file is read (written before the run), not written
+  } cases[] = {
+      {{"composite", "@"}, "组合截面.txt", true},
+      {{"pipe", "n=4", "--ops", "@"}, "检查图.ops", false},
+      {{"pipe", "n=4", "--svg", "@"}, "检查图.svg", false},
+      {{"pipe", "n=4", "--json", "@"}, "截面检查.json", false},
+      {{"pipe", "n=4", "--csv", "@"}, "纤维.csv", false},
+      {{"composite", "DIR/parts.txt", "--svg", "@"}, "组合图.svg", false},
+  };
+  std::ofstream(Path("parts.txt"), std::ios::binary) << "pipe n=4\npoint\n";
+  for (const auto& c : cases) {
+    const std::string plain = Path("plain"), chinese = chinese_dir + "/" + c.name;
+    if (c.read) {
+      for (const std::string& path : {plain, chinese}) {
+        std::ofstream(path, std::ios::binary) << "pipe n=4\npoint\n";
+      }
+    }
+    CliRun runs[2];
+    for (int i = 0; i < 2; ++i) {
+      std::vector<std::string> args = InDir(c.args);
+      std::replace(args.begin(), args.end(), std::string("@"), i == 0 ? plain : chinese);
+      runs[i] = Cli(args, "C.UTF-8");
+    }
+    EXPECT_EQ(runs[1].exit_code, 0) << c.name << ": " << runs[1].err;
+    EXPECT_EQ(runs[1].err, "") << c.name;
+    EXPECT_EQ(runs[1].out, runs[0].out) << c.name;
+    EXPECT_NE(runs[1].out, "") << c.name;
+    EXPECT_EQ(Slurp(chinese), Slurp(plain)) << c.name;
+    EXPECT_NE(Slurp(chinese), "") << c.name;
+  }
 }
 
 TEST_F(CliTest, UnwritableOpsFileFailsBeforePrinting) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/cli_run.h"
+#include "tests/support/comma_locale.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ class CompositeCliTest : public ::testing::Test {
     return Path(name);
   }
 
-  CliRun Cli(const std::vector<std::string>& args) const { return dir_.Cli(args); }
+  CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
+             const kestrova::testing::CliStreams& streams = {}) const {
+    return dir_.Cli(args, lc_all, 0, streams);
+  }
 
   kestrova::testing::CliDir dir_;
 };
@@ -61,8 +66,8 @@ TEST_F(CompositeCliTest, FailuresNameThePartAndLineAndKeepWhatCameBefore) {
     std::string err;
     std::size_t out_lines;  // lines on stdout before the failure
   } const cases[] = {
-      {"point\n# bars\ncircle D=31,4\n", 1,
-       "part 2 (circle, line 3): '31,4' is not a valid floating point value.\n", 4},
+      {"point\n# bars\ncircle D=31;4\n", 1,
+       "part 2 (circle, line 3): '31;4' is not a valid floating point value.\n", 4},
       {"point\n\n\npipe t=300\n", 2,
        "part 2 (pipe, line 4): 请输入正确数据 Please input the right data\n", 4},
       {"point start=9\npoint\n", 0,
@@ -114,6 +119,141 @@ TEST_F(CompositeCliTest, UsageErrorsNameTheLine) {
   const CliRun missing = Cli({"composite", Path("none.txt")});
   EXPECT_EQ(missing.exit_code, 66);
   EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+// What FILE holds and where the outputs go, refused before anything is
+// printed or created. "@" stands for the composite file's path, "DIR/" for
+// the test's directory.
+TEST_F(CompositeCliTest, RefusalsPrintAndCreateNothing) {
+  ASSERT_EQ(mkdir(Path("somedir").c_str(), 0700), 0);
+  struct Case {
+    std::string file;                // FILE's bytes
+    std::vector<std::string> extra;  // arguments after FILE
+    int exit_code;
+    std::string err;  // the first line of stderr; the whole of it for 65 and 66
+  } const cases[] = {
+      {"", {}, 65, "kestrova-cli: @: no parts"},
+      {"# nothing\n\n  \n", {}, 65, "kestrova-cli: @: no parts"},
+      {"start=5\r\n", {"start=7"}, 65, "kestrova-cli: @: no parts"},
+      {"point\n", {"--json", "@"}, 64, "kestrova-cli: FILE and --json name the same file '@'"},
+      {"point\n",
+       {"--csv", "DIR/./f.txt"},
+       64,
+       "kestrova-cli: FILE and --csv name the same file '@'"},
+      {"point\n",
+       {"--svg", "DIR/s.x", "--json", "DIR/s.x"},
+       64,
+       "kestrova-cli: --svg and --json name the same file 'DIR/s.x'"},
+      {"point\n",
+       {"--json", "DIR/s.x", "--csv", "DIR/s.x"},
+       64,
+       "kestrova-cli: --json and --csv name the same file 'DIR/s.x'"},
+      {"start=1\npoint\n\nstart=2\n", {}, 64, "kestrova-cli: @: line 4: a second start= line"},
+      {"point\ncircle A=314,2\n",
+       {"--decimal-separator", ","},
+       64,
+       "kestrova-cli: @: line 2: field 'A' holds ',': composite files write reals with '.'"},
+      {"point\r\x1b[2Jpipe\n", {}, 64, "kestrova-cli: @: line 2: unknown page '\\x1b[2Jpipe'"},
+      {"pipe " + std::string(1 << 20, 'x') + "\n",
+       {},
+       64,
+       "kestrova-cli: @: line 1: '" + std::string(80, 'x') + "…' is not NAME=TEXT"},
+      {"point\n", {"\x1b[1m"}, 64, "kestrova-cli: '\\x1b[1m' is not start=N, and FILE is given"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = File("f.txt", c.file);
+    const auto in_dir = [&](std::string text) {
+      for (const auto& [from, to] : {std::pair<std::string, std::string>{"@", file},
+                                     std::pair<std::string, std::string>{"DIR/", Path("")}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+          text.replace(at, from.size(), to);
+        }
+      }
+      return text;
+    };
+    std::vector<std::string> args = {"composite", file};
+    for (const std::string& arg : c.extra) args.push_back(in_dir(arg));
+    const CliRun run = Cli(args);
+    const std::string expected = in_dir(c.err);
+    EXPECT_EQ(run.exit_code, c.exit_code) << expected;
+    EXPECT_EQ(run.out, "") << expected;
+    if (c.exit_code == 64) {
+      EXPECT_EQ(run.err.substr(0, run.err.find('\n')), expected);
+    } else {
+      EXPECT_EQ(run.err, expected + "\n");
+    }
+    EXPECT_EQ(Slurp(file), c.file) << expected;
+    EXPECT_NE(access(Path("s.x").c_str(), F_OK), 0) << expected;
+  }
+  const CliRun dir = Cli({"composite", Path("somedir")});
+  EXPECT_EQ(dir.exit_code, 66);
+  EXPECT_EQ(dir.err, "kestrova-cli: cannot read '" + Path("somedir") + "': Is a directory\n");
+  EXPECT_EQ(dir.out, "");
+}
+
+// A Windows editor's file: a byte-order mark, CR LF or CR alone.
+TEST_F(CompositeCliTest, WindowsLineEndsAndByteOrderMark) {
+  const CliRun plain = Cli({"composite", File("plain.txt", "point A=3\npoint A=4\n# end\n")});
+  ASSERT_EQ(plain.exit_code, 0) << plain.err;
+  for (const std::string text :
+       {"\xEF\xBB\xBFpoint A=3\r\npoint A=4\r\n# end\r\n", "point A=3\rpoint A=4\r# end\r",
+        "\xEF\xBB\xBFpoint A=3\rpoint A=4"}) {
+    const CliRun run = Cli({"composite", File("f.txt", text)});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out);
+  }
+}
+
+// FILE's start= line sets the start; start=N on the command line overrides it.
+TEST_F(CompositeCliTest, StartFromTheFileOrTheCommandLine) {
+  const std::string file = File("f.txt", "# bars\nstart=101\npoint\npoint\n");
+  const struct {
+    std::vector<std::string> extra;
+    const char* last;
+  } cases[] = {
+      {{}, ",name=rebar-102\r\n"},
+      {{"start=5"}, ",name=rebar-006\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"composite", file};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.out.find(c.last) != std::string::npos &&
+                run.out.ends_with(std::string(c.last) + "_PickedSet2,20,0.000000,0.000000\r\n"))
+        << run.out;
+  }
+}
+
+// FILE's reals are written with "." wherever it was made: neither the locale
+// nor --decimal-separator changes how it reads.
+TEST_F(CompositeCliTest, TheSeparatorInForceHasNoSayOnTheFile) {
+  const std::string file = File("f.txt", "circle D=150.5 A=314.2 n=4\npoint c1=-0.5\n");
+  const CliRun plain = Cli({"composite", file});
+  ASSERT_EQ(plain.exit_code, 0) << plain.err;
+  EXPECT_NE(plain.out.find("\r\n_PickedSet2,314.2,75.250000,0.000000\r\n"), std::string::npos)
+      << plain.out;
+  const CliRun option = Cli({"composite", file, "--decimal-separator", ","});
+  EXPECT_EQ(option.exit_code, 0) << option.err;
+  EXPECT_EQ(option.out, plain.out);
+  if (!kestrova::testing::CommaLocaleInstalled()) COMMA_LOCALE_MISSING();
+  const CliRun locale = Cli({"composite", file}, kestrova::testing::kCommaLocale);
+  EXPECT_EQ(locale.exit_code, 0) << locale.err;
+  EXPECT_EQ(locale.out, plain.out);
+}
+
+// The check table and the error texts lost on their way to standard error
+// fail the run, as a lost file does.
+TEST_F(CompositeCliTest, LostStandardErrorFailsTheRun) {
+  const std::string file = File("f.txt", "point\npoint start=3\n");
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{"--check"}, std::vector<std::string>{}}) {
+    std::vector<std::string> args = {"composite", file};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(Cli(args, "C", {"", "/dev/full"}).exit_code, 74) << args.size();
+  }
+  EXPECT_EQ(Cli({"composite", File("e.txt", "")}, "C", {"", "/dev/full"}).exit_code, 74);
 }
 
 TEST_F(CompositeCliTest, SvgDrawsEveryFiberToOneScale) {
@@ -169,6 +309,11 @@ TEST_F(CompositeCliTest, HelpDescribesTheCompositeCommand) {
   const CliRun run = Cli({"--help"});
   EXPECT_NE(run.out.find("kestrova-cli composite FILE [start=N]"), std::string::npos);
   EXPECT_NE(run.out.find("--ops is not"), std::string::npos);
+  for (const char* text :
+       {"Exit 65: FILE holds no parts; 66: FILE cannot be read.", "a backslash escapes",
+        "\"C:\\\\dir\"", "Reals are written with '.'", "'start=N' on its own"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
 }
 
 }  // namespace

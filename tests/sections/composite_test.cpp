@@ -30,7 +30,7 @@ struct CompositeRun {
 
 CompositeRun RunFile(const std::string& file, const std::string& start = "1",
                      CompositePrintOptions options = {}) {
-  Composite composite = ReadCompositeFile(file, Pages());
+  Composite composite = ReadCompositeFile(file, Pages(), options.print.decimal_separator);
   composite.start = start;
   StringListingSink sink;
   CompositeRun run;
@@ -159,9 +159,8 @@ TEST_P(CompositeFailure, EndsThePrintNamingPartAndLine) {
 }
 
 const FailureCase kFailures[] = {
-    // The decimal separator is ".": a comma is no number.
-    {"BadRealInSecondPart", "pipe n=4\n# bars\ncircle D=31,4\n", PrintEnd::kErrorBox,
-     "part 2 (circle, line 3): '31,4' is not a valid floating point value.", 1, 4},
+    {"BadRealInSecondPart", "pipe n=4\n# bars\ncircle D=31;4\n", PrintEnd::kErrorBox,
+     "part 2 (circle, line 3): '31;4' is not a valid floating point value.", 1, 4},
     {"DimensionCheckInFirstPart", "box a=10 t=20\npoint\n", PrintEnd::kInputError,
      "part 1 (box, line 1): 请输入正确数据 Please input the right data", 0, 0},
     {"BadRealInThirdPart", "point\npoint\ncircle D=x\n", PrintEnd::kErrorBox,
@@ -195,7 +194,7 @@ TEST(Composite, KeepsFibersAndBasePointsWhenAsked) {
 }
 
 TEST(Composite, PartLabelsAndSizes) {
-  const Composite file = ReadCompositeFile("\n\ni-section h=250\n", Pages());
+  const Composite file = ReadCompositeFile("\n\ni-section h=250\n", Pages(), ".");
   EXPECT_EQ(PartLabel(file.parts[0], 0), "part 1 (i-section, line 3)");
   EXPECT_EQ(PartSizes(file.parts[0]), "b1=300 t1=10 b2=300 t2=10 h=250 t3=10 n1=10 n2=10 n3=10");
   CompositePart made{FindPage("row"), {}, 0};
@@ -317,11 +316,15 @@ TEST(CompositeCheck, NumbersThatWrapAcrossPartsAreReported) {
 
 struct FileCase {
   std::string text;
-  std::string expected;  // "page name=text|name=text..." per part, or the error
+  // "page@line name=[text]..." per part, after "start=[N]" when the file
+  // gives one other than 1; or the error.
+  std::string expected;
+  const char* separator = ".";
 };
 
 std::string Describe(const Composite& composite) {
   std::string out;
+  if (composite.start != "1") out = "start=[" + composite.start + "]";
   for (const CompositePart& part : composite.parts) {
     if (!out.empty()) out += " / ";
     out += std::string(part.page->cli_name) + "@" + std::to_string(part.line);
@@ -338,9 +341,12 @@ TEST(CompositeFile, AcceptedAndRefused) {
       {"row\telement=\"_Picked Set\"  material=\"\"", "row@1 element=[_Picked Set] material=[]"},
       {"point element=a=b material=Steel#2", "point@1 element=[a=b] material=[Steel#2]"},
       {"point element=\"say \\\"hi\\\" \\\\ \\t\"", "point@1 element=[say \"hi\" \\ \t]"},
+      {"point element=\"C:\\\\dir\"", "point@1 element=[C:\\dir]"},
       {"point element=pre\"fix x\"", "point@1 element=[prefix x]"},
       {"point A=1 A=2", "point@1 A=[2]"},
       {"point\npoint\n", "point@1 / point@2"},
+      {"", ""},
+      {"# nothing but comments\n\n", ""},
       {"tube D=1\n", "line 1: unknown page 'tube'"},
       {"\n# x\npipe x=1\n", "line 3: page 'pipe' has no field 'x'"},
       {"pipe D\n", "line 1: 'D' is not NAME=TEXT"},
@@ -348,33 +354,108 @@ TEST(CompositeFile, AcceptedAndRefused) {
       {"pipe D=\"1\"2\n", "line 1: text follows a closing quote"},
       {"pipe element=\"\\q\"\n", "line 1: unknown escape '\\q' in quotes"},
       {"Pipe\n", "line 1: unknown page 'Pipe'"},
+      // Windows editors: a byte-order mark, CR LF and CR alone; each end is one line.
+      {"\xEF\xBB\xBFpipe D=1\n", "pipe@1 D=[1]"},
+      {"\xEF\xBB\xBF# c\r\npoint\r\n", "point@2"},
+      {"point A=3\rpoint A=4\r", "point@1 A=[3] / point@2 A=[4]"},
+      {"point\r\n\rpoint\n\npoint", "point@1 / point@3 / point@5"},
+      {"point\r\rtube\r", "line 3: unknown page 'tube'"},
+      {"point element=\"a\rb\"\n", "line 1: a quote is not closed"},
+      // The start number.
+      {"start=101\npoint\n", "start=[101] / point@2"},
+      {"point\n\t start=\"-3\"\n", "start=[-3] / point@1"},
+      {"start=7\n", "start=[7]"},
+      {"point start=9\n", "point@1 start=[9]"},
+      {"start=1\npoint\n\n# x\nstart=2\n", "line 5: a second start= line"},
+      {"start=5 pipe\n", "line 1: start= stands on a line of its own"},
+      // Reals are written with "."; they come out with the separator in force.
+      {"circle D=200.5 A=314.2 n=8 element=a.b\n",
+       "circle@1 A=[314,2] D=[200,5] element=[a.b] n=[8]", ","},
+      {"pipe n=$1A element=1,5\n", "pipe@1 element=[1,5] n=[$1A]", ","},
+      {"point A=1.5 c1=-.5e3\n", "point@1 A=[1·5] c1=[-·5e3]", "·"},
+      {"circle\n\nplate theta=22,5\n",
+       "line 3: field 'theta' holds ',': composite files write reals with '.'", ","},
+      {"plate theta=22,5\n",
+       "line 1: field 'theta' holds ',': composite files write reals with '.'"},
+      {"point A=1·5\n", "line 1: field 'A' holds '·': composite files write reals with '.'", "·"},
+      // What a message quotes is shown escaped and cut.
+      {"\x1b[2Jpipe\n", "line 1: unknown page '\\x1b[2Jpipe'"},
+      {"pipe D\x07\n", "line 1: 'D\\x07' is not NAME=TEXT"},
+      {"pipe \x1b=1\n", "line 1: page 'pipe' has no field '\\x1b'"},
+      {"pipe element=\"\\\x1b\"\n", "line 1: unknown escape '\\\\x1b' in quotes"},
+      {"tube" + std::string(1 << 20, 'x') + "\n",
+       "line 1: unknown page 'tube" + std::string(76, 'x') + "…'"},
   };
   for (const FileCase& c : cases) {
     std::string got;
     try {
-      got = Describe(ReadCompositeFile(c.text, Pages()));
+      got = Describe(ReadCompositeFile(c.text, Pages(), c.separator));
     } catch (const CompositeFileError& error) {
       got = error.what();
     }
-    EXPECT_EQ(got, c.expected) << c.text;
+    EXPECT_EQ(got, c.expected) << c.text.substr(0, 100);
   }
 }
 
-TEST(CompositeFile, WritesEveryFieldButTheStartAndReadsBack) {
+TEST(CompositeFile, WritesTheStartAndEveryFieldButAPartsStartAndReadsBack) {
   Composite composite;
+  composite.start = "101";
   composite.parts.push_back({FindPage("pipe"), {{"n", "4"}, {"start", "9"}}, 0});
   composite.parts.push_back(
-      {FindPage("point"), {{"element", "a \"b\"\\c\td"}, {"material", ""}, {"c1", "1,5"}}, 0});
-  const std::string text = CompositeFileText(composite);
+      {FindPage("point"), {{"element", "a \"b\"\\c\td"}, {"material", ""}, {"c1", "1.5"}}, 0});
+  const std::string text = CompositeFileText(composite, ".");
   EXPECT_EQ(text,
+            "start=101\n"
             "pipe D=200 t=10 n=4 c1=0 c2=0 element=_PickedSet2 material=iSteel01\n"
-            "point A=20 c1=1,5 c2=0 element=\"a \\\"b\\\"\\\\c\\td\" material=\"\"\n");
-  const Composite back = ReadCompositeFile(text, Pages());
+            "point A=20 c1=1.5 c2=0 element=\"a \\\"b\\\"\\\\c\\td\" material=\"\"\n");
+  const Composite back = ReadCompositeFile(text, Pages(), ".");
   ASSERT_EQ(back.parts.size(), 2u);
+  EXPECT_EQ(back.start, "101");
   EXPECT_EQ(back.parts[1].texts.at("element"), "a \"b\"\\c\td");
   EXPECT_EQ(back.parts[1].texts.at("material"), "");
   EXPECT_EQ(back.parts[0].texts.count("start"), 0u);
-  EXPECT_EQ(CompositeFileText(back), text);
+  EXPECT_EQ(CompositeFileText(back, "."), text);
+}
+
+// A file saved where "," is the separator reads the same where "." is, and
+// back: the file always holds ".", the composite the separator in force.
+TEST(CompositeFile, RealsAreWrittenWithAPointWhateverTheSeparator) {
+  const struct {
+    const char* separator;
+    const char* typed;    // a real field's text as the window holds it
+    const char* written;  // as the file holds it
+  } cases[] = {
+      {",", "314,2", "314.2"},
+      {".", "314.2", "314.2"},
+      {"·", "3·5e-1", "3.5e-1"},
+      {",", "1e3", "1e3"},
+  };
+  for (const auto& c : cases) {
+    Composite composite;
+    composite.parts.push_back(
+        {FindPage("circle"), {{"A", c.typed}, {"c2", c.typed}, {"element", "a,b"}}, 0});
+    const std::string text = CompositeFileText(composite, c.separator);
+    EXPECT_EQ(text, "start=1\ncircle D=200 A=" + std::string(c.written) +
+                        " n=20 c1=0 c2=" + c.written + " element=a,b material=iSteel01\n")
+        << c.separator;
+    const Composite back = ReadCompositeFile(text, Pages(), c.separator);
+    ASSERT_EQ(back.parts.size(), 1u);
+    EXPECT_EQ(back.parts[0].texts.at("A"), c.typed) << c.separator;
+    EXPECT_EQ(back.parts[0].texts.at("element"), "a,b") << c.separator;
+    EXPECT_EQ(CompositeFileText(back, c.separator), text) << c.separator;
+  }
+}
+
+// A field a part does not give keeps its initial text, with the separator
+// the Print reads with: the same listing under "," as under ".".
+TEST(Composite, FieldsNotGivenReadWithTheSeparatorInForce) {
+  const std::string file = "circle n=3\npoint c1=1.5\n";
+  CompositePrintOptions comma;
+  comma.print.decimal_separator = ",";
+  const CompositeRun with_comma = RunFile(file, "1", comma);
+  const CompositeRun with_point = RunFile(file);
+  EXPECT_EQ(with_comma.print.result.end, PrintEnd::kCompleted) << with_comma.print.result.message;
+  EXPECT_EQ(with_comma.text, with_point.text);
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ struct CliRun {
   std::string out, err;
 };
 
+// Where a run's standard output and standard error go, when not to files of
+// its directory ("" for those).
+struct CliStreams {
+  std::string out, err;
+};
+
 // A whole file, byte for byte.
 inline std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -51,10 +57,12 @@ class CliDir {
   std::string Read(const std::string& name) const { return ReadFileBytes(Path(name)); }
 
   // Runs the program under LC_ALL=`lc_all`; `memory_limit` bounds its address
-  // space in bytes (0: no bound).
+  // space in bytes (0: no bound). Standard output and standard error go to
+  // files of the directory, or where `streams` names ("/dev/full").
   CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
-             rlim_t memory_limit = 0) const {
-    const std::string out_path = Path("stdout"), err_path = Path("stderr");
+             rlim_t memory_limit = 0, const CliStreams& streams = {}) const {
+    const std::string out_path = streams.out.empty() ? Path("stdout") : streams.out;
+    const std::string err_path = streams.err.empty() ? Path("stderr") : streams.err;
     const pid_t pid = fork();
     if (pid == 0) {
       const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -81,8 +89,8 @@ class CliDir {
     waitpid(pid, &status, 0);
     CliRun run;
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Read("stdout");
-    run.err = Read("stderr");
+    if (streams.out.empty()) run.out = Read("stdout");
+    if (streams.err.empty()) run.err = Read("stderr");
     return run;
   }
 
