@@ -118,28 +118,32 @@ std::string CliHelpText() {
 
 namespace {
 
-// One Print of one page.
-int RunPageCli(const CliArguments& read, const std::string& default_separator, std::FILE* out,
-               std::FILE* err) {
+// PAGE and NAME=TEXT, in the order given.
+struct PageOperands {
   const PageSpec* page = nullptr;
   std::map<std::string, std::string> given;
-  for (const std::string& arg : read.operands) {
+
+  std::string Take(const std::string& arg) {
     if (page == nullptr) {
       page = FindPage(arg);
-      if (page == nullptr) return UsageError(err, "unknown page '" + MessageToken(arg) + "'");
-      continue;
+      return page == nullptr ? "unknown page '" + MessageToken(arg) + "'" : "";
     }
     const std::size_t eq = arg.find('=');
-    if (eq == std::string::npos) {
-      return UsageError(err, "'" + MessageToken(arg) + "' is not NAME=TEXT");
-    }
+    if (eq == std::string::npos) return "'" + MessageToken(arg) + "' is not NAME=TEXT";
     const std::string name = arg.substr(0, eq);
     if (FindField(*page, name) == nullptr) {
-      return UsageError(err, "page '" + std::string(page->cli_name) + "' has no field '" +
-                                 MessageToken(name) + "'");
+      return "page '" + std::string(page->cli_name) + "' has no field '" + MessageToken(name) + "'";
     }
     given[name] = arg.substr(eq + 1);
+    return {};
   }
+};
+
+// One Print of one page.
+int RunPageCli(const CliArguments& read, PageOperands operands,
+               const std::string& default_separator, std::FILE* out, std::FILE* err) {
+  const PageSpec* page = operands.page;
+  std::map<std::string, std::string>& given = operands.given;
   if (page == nullptr) return UsageError(err, "no PAGE given");
   if (const std::string clash = SameFileProblem(read.Outputs()); !clash.empty()) {
     return UsageError(err, clash);
@@ -239,9 +243,18 @@ int RunPageCli(const CliArguments& read, const std::string& default_separator, s
 
 int RunCommand(const std::vector<std::string>& args, const std::string& default_separator,
                std::FILE* out, std::FILE* err) {
+  const bool composite = !args.empty() && args[0] == "composite";
   CliArguments read;
-  if (const std::string problem = ReadCliArguments(args, read); !problem.empty()) {
-    const bool composite = !args.empty() && args[0] == "composite";
+  PageOperands page;
+  CompositeOperands parts;
+  const std::string problem =
+      composite
+          ? ReadCliArguments(
+                {args.begin() + 1, args.end()}, read,
+                [&parts](const std::string& arg) { return parts.Take(arg); }, kCompositeOpsRefused)
+          : ReadCliArguments(args, read,
+                             [&page](const std::string& arg) { return page.Take(arg); });
+  if (!problem.empty()) {
     return composite ? CompositeUsageError(err, problem) : UsageError(err, problem);
   }
   if (read.help) {
@@ -253,9 +266,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& default_
     std::fprintf(out, "kestrova-cli %s\n", KESTROVA_VERSION);
     return kExitPrinted;
   }
-  const bool composite = !read.operands.empty() && read.operands[0] == "composite";
-  return composite ? RunCompositeCli(read, out, err)
-                   : RunPageCli(read, default_separator, out, err);
+  return composite ? RunCompositeCli(read, parts, out, err)
+                   : RunPageCli(read, std::move(page), default_separator, out, err);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ std::vector<NamedPath> CliArguments::Outputs() const {
   return outputs;
 }
 
-std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read) {
+std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read,
+                             const OperandReader& operand, const std::string& ops_refused) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--ops" && !ops_refused.empty()) return ops_refused;
     if (arg == "--help" || arg == "-h") {
       read.help = true;
       return {};
@@ -46,7 +48,7 @@ std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments&
       continue;
     }
     if (arg.starts_with("--")) return "unknown option '" + MessageToken(arg) + "'";
-    read.operands.push_back(arg);
+    if (std::string problem = operand(arg); !problem.empty()) return problem;
   }
   return {};
 }

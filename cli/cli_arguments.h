@@ -1,10 +1,12 @@
 #pragma once
-// The options both commands take, read in one pass; what is not an option
-// (PAGE, NAME=TEXT, FILE, start=N) is left to the command, in order.
+// The options both commands take, read in one pass from left to right. What
+// is not an option (PAGE, NAME=TEXT, FILE, start=N) goes to the command's own
+// reader at its place, so the first problem in the line is the one reported.
 //
 //   {"pipe", "n=4", "--json", "p.json", "--check"}
-//     -> operands {"pipe", "n=4"}, json "p.json", check
+//     -> operands "pipe", "n=4" to the reader; json "p.json", check
 //   {"pipe", "--help", "--frobnicate"}  -> help (nothing after it is read)
+//   {"pipe", "x=1", "--help"}           -> the reader's problem with "x=1"
 //   {"pipe", "--json"}                  -> "option --json needs a value"
 //   {"pipe", "--frobnicate"}            -> "unknown option '--frobnicate'"
 //   {"pipe", "--decimal-separator", "5"}
@@ -13,6 +15,7 @@
 // A problem is a usage error; the texts it quotes are shown as MessageToken
 // shows them (core/message_token.h).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +25,6 @@
 namespace kestrova {
 
 struct CliArguments {
-  std::vector<std::string> operands;
   std::optional<std::string> ops, svg, json, csv, separator;
   bool check = false;
   bool help = false;
@@ -33,7 +35,13 @@ struct CliArguments {
   std::vector<NamedPath> Outputs() const;
 };
 
-// "" when the arguments read; otherwise the problem.
-std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read);
+// Takes one operand; "" to go on, otherwise the problem.
+using OperandReader = std::function<std::string(const std::string& operand)>;
+
+// "" when the arguments read; otherwise the first problem. A non-empty
+// `ops_refused` is the problem "--ops" gives where it stands (a command that
+// has no pixel figure).
+std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read,
+                             const OperandReader& operand, const std::string& ops_refused = {});
 
 }  // namespace kestrova

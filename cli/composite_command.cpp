@@ -71,26 +71,20 @@ std::string CompositeHelpText() {
          "Exit 65: FILE holds no parts; 66: FILE cannot be read.\n";
 }
 
-int RunCompositeCli(const CliArguments& read, std::FILE* out, std::FILE* err) {
-  if (read.ops) {
-    return CompositeUsageError(err,
-                               "--ops is not offered for composites: the pages' pixel figures do "
-                               "not combine; use --svg");
+std::string CompositeOperands::Take(const std::string& arg) {
+  if (arg.starts_with("start=")) {
+    start = arg.substr(6);
+    return {};
   }
-  std::optional<std::string> file_path, start;
-  // The operands after "composite".
-  for (std::size_t i = 1; i < read.operands.size(); ++i) {
-    const std::string& arg = read.operands[i];
-    if (arg.starts_with("start=")) {
-      start = arg.substr(6);
-      continue;
-    }
-    if (file_path) {
-      return CompositeUsageError(err,
-                                 "'" + MessageToken(arg) + "' is not start=N, and FILE is given");
-    }
-    file_path = arg;
-  }
+  if (file) return "'" + MessageToken(arg) + "' is not start=N, and FILE is given";
+  file = arg;
+  return {};
+}
+
+int RunCompositeCli(const CliArguments& read, const CompositeOperands& operands, std::FILE* out,
+                    std::FILE* err) {
+  const std::optional<std::string>& file_path = operands.file;
+  const std::optional<std::string>& start = operands.start;
   if (!file_path) return CompositeUsageError(err, "no composite FILE given");
   std::vector<NamedPath> paths = {{"FILE", *file_path}};
   for (NamedPath& output : read.Outputs()) paths.push_back(std::move(output));

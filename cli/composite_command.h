@@ -14,14 +14,26 @@
 // command takes no real field.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace kestrova {
 
 struct CliArguments;
 
-// `arguments`: all of them, read; the first operand is "composite".
-int RunCompositeCli(const CliArguments& arguments, std::FILE* out, std::FILE* err);
+// FILE and start=N, in the order given after "composite".
+struct CompositeOperands {
+  std::optional<std::string> file, start;
+  // "" to go on, or the problem: a second FILE.
+  std::string Take(const std::string& arg);
+};
+
+// What --ops gives where it stands after "composite".
+inline constexpr const char* kCompositeOpsRefused =
+    "--ops is not offered for composites: the pages' pixel figures do not combine; use --svg";
+
+int RunCompositeCli(const CliArguments& arguments, const CompositeOperands& operands,
+                    std::FILE* out, std::FILE* err);
 
 // Writes the problem and the composite command's usage lines; returns 64.
 int CompositeUsageError(std::FILE* err, const std::string& problem);

@@ -259,6 +259,16 @@ TEST_F(CliTest, RefusalsPrintAndCreateNothing) {
       {{"pipe", "\x1b]0;x\x07=1"}, "kestrova-cli: page 'pipe' has no field '\\x1b]0;x\\x07'"},
       {{"pipe", "--\x1b[1m"}, "kestrova-cli: unknown option '--\\x1b[1m'"},
       {{std::string(1000, 'p')}, "kestrova-cli: unknown page '" + std::string(80, 'p') + "…'"},
+      // The first problem in the line is the one named, options or not.
+      {{"pipe", "x=1", "--help"}, "kestrova-cli: page 'pipe' has no field 'x'"},
+      {{"pipe", "x=1", "--frobnicate"}, "kestrova-cli: page 'pipe' has no field 'x'"},
+      {{"pipe", "--frobnicate", "x=1"}, "kestrova-cli: unknown option '--frobnicate'"},
+      {{"tube", "--json"}, "kestrova-cli: unknown page 'tube'"},
+      {{"composite", "a", "b", "--ops", "o"},
+       "kestrova-cli: 'b' is not start=N, and FILE is given"},
+      {{"composite", "--ops"},
+       "kestrova-cli: --ops is not offered for composites: the pages' pixel figures do not "
+       "combine; use --svg"},
   };
   for (const Case& c : cases) {
     const CliRun run = Cli(InDir(c.args));
