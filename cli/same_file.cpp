@@ -31,9 +31,12 @@ std::optional<Resolved> Resolve(const std::string& utf8) {
   r.given = PathOf(utf8);
   r.exists = kind == FileKind::kRegular;
   std::error_code error;
-  r.resolved = fs::weakly_canonical(r.given, error);
-  if (error) r.resolved = fs::absolute(r.given, error);
+  // Absolute first: weakly_canonical leaves a relative name none of whose
+  // leading parts exists as it is ("s.x"), while "./s.x" comes out absolute.
+  r.resolved = fs::absolute(r.given, error);
   if (error) r.resolved = r.given;
+  const fs::path canonical = fs::weakly_canonical(r.resolved, error);
+  if (!error) r.resolved = canonical;
   r.resolved = r.resolved.lexically_normal();
   return r;
 }

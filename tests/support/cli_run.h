@@ -58,7 +58,8 @@ class CliDir {
 
   // Runs the program under LC_ALL=`lc_all`; `memory_limit` bounds its address
   // space in bytes (0: no bound). Standard output and standard error go to
-  // files of the directory, or where `streams` names ("/dev/full").
+  // files of the directory, or where `streams` names ("/dev/full"); the
+  // program runs in the directory.
   CliRun Cli(const std::vector<std::string>& args, const char* lc_all = "C",
              rlim_t memory_limit = 0, const CliStreams& streams = {}) const {
     const std::string out_path = streams.out.empty() ? Path("stdout") : streams.out;
@@ -69,6 +70,8 @@ class CliDir {
       const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(out, 1);
       dup2(err, 2);
+      // Relative names in `args` are names in the directory.
+      if (chdir(dir_.c_str()) != 0) _exit(126);
       setenv("LC_ALL", lc_all, 1);
       if (memory_limit != 0) {
         const rlimit limit{memory_limit, memory_limit};
