@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/figure_painter.h"
 
@@ -25,6 +26,11 @@ void CheckFigureView::Blank() {
   steps_.shrink_to_fit();
   picture_ = QImage();
   update();
+}
+
+bool CheckFigureView::blank() const {
+  return std::all_of(steps_.begin(), steps_.end(),
+                     [](const FigureStep& step) { return step.kind == FigureStepKind::kBlank; });
 }
 
 void CheckFigureView::paintEvent(QPaintEvent*) {

@@ -23,6 +23,9 @@ class CheckFigureView : public QWidget {
   // Blank at once: the face colour and nothing else.
   void Blank();
   const std::vector<FigureStep>& steps() const { return steps_; }
+  // Nothing drawn: no steps, or blanks only (before a Print, after Clear or
+  // a failed Print).
+  bool blank() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -93,8 +93,9 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   part_buttons->addStretch(1);
   part_buttons->addWidget(
       button("OpenCompositeButton", QStringLiteral("打开 Open…"), &CompositeWindow::OpenComposite));
-  part_buttons->addWidget(
-      button("SaveCompositeButton", QStringLiteral("保存 Save…"), &CompositeWindow::SaveComposite));
+  auto* save_composite =
+      button("SaveCompositeButton", QStringLiteral("保存 Save…"), &CompositeWindow::SaveComposite);
+  part_buttons->addWidget(save_composite);
 
   parts_table_ = new QTableWidget(0, kColumns, this);
   parts_table_->setObjectName(QStringLiteral("PartsTable"));
@@ -115,13 +116,14 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   print_row->addWidget(start_label);
   print_row->addWidget(start_edit_);
   print_row->addStretch(1);
-  print_row->addWidget(
-      button("CompositePrintButton", QStringLiteral("输出 Print"), &CompositeWindow::Print));
-  print_row->addWidget(
-      button("CompositeCopyButton", QStringLiteral("复制 Copy"), &CompositeWindow::Copy));
-  print_row->addWidget(button("CompositeSaveListingButton",
-                              QStringLiteral("保存输出 Save Listing As…"),
-                              &CompositeWindow::SaveListing));
+  auto* print =
+      button("CompositePrintButton", QStringLiteral("输出 Print"), &CompositeWindow::Print);
+  auto* copy = button("CompositeCopyButton", QStringLiteral("复制 Copy"), &CompositeWindow::Copy);
+  auto* save_listing =
+      button("CompositeSaveListingButton", QStringLiteral("保存输出 Save Listing As…"),
+             &CompositeWindow::SaveListing);
+  for (QPushButton* b : {print, copy, save_listing}) print_row->addWidget(b);
+  need_parts_ = {print, copy, save_listing, save_composite};
   print_row->addWidget(
       button("CompositeClearButton", QStringLiteral("清空 Clear"), &CompositeWindow::Clear));
 
@@ -241,6 +243,7 @@ void CompositeWindow::ShowParts() {
     }
   }
   parts_table_->resizeColumnToContents(kPage);
+  for (QPushButton* b : need_parts_) b->setEnabled(!composite_.parts.empty());
 }
 
 void CompositeWindow::Print() {
@@ -296,6 +299,15 @@ void CompositeWindow::Copy() {
 }
 
 void CompositeWindow::SaveListing() {
+  if (listing_.empty()) {
+    dialogs_.InformationBox(this, NothingToSaveText(QStringLiteral("listing")));
+    return;
+  }
+  if (print_.result.end != PrintEnd::kCompleted) {
+    dialogs_.InformationBox(
+        this, PartialNotSavedText(QStringLiteral("输出未完成 The last Print stopped at an error")));
+    return;
+  }
   SaveThroughDialog(dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
                     QStringLiteral("composite.inp"), kListingFilter,
                     [this](const QString&) { return QByteArray::fromStdString(listing_); });

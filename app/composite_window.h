@@ -11,10 +11,14 @@
 // CompositeSaveListingButton, CompositeClearButton, OpenCompositeButton,
 // SaveCompositeButton, CompositeFigure, CompositeListing, CompositeStatus,
 // CompositeCheck (the section check of all parts together, as --check writes it).
+// Print, Copy, Save Listing and Save are enabled while the list has parts.
+// Save Listing says why it writes nothing when there is no listing, or the
+// last Print stopped at an error (its listing is partial).
 
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/composite.h"
 
@@ -101,6 +105,7 @@ class CompositeWindow : public QWidget {
 
   QTableWidget* parts_table_ = nullptr;
   QPushButton* add_button_ = nullptr;
+  std::vector<QPushButton*> need_parts_;  // enabled while the list has parts
   QLineEdit* start_edit_ = nullptr;
   CompositeFigureView* figure_ = nullptr;
   QPlainTextEdit* listing_box_ = nullptr;

@@ -50,6 +50,16 @@ QString SaveFailedText(const QString& path, const QString& reason) {
   return QStringLiteral("无法保存文件 The file could not be saved:\n%1\n%2").arg(path, reason);
 }
 
+QString NothingToSaveText(const QString& what) {
+  return QStringLiteral("请先输出 Press Print first: the %1 is empty, so there is nothing to save.")
+      .arg(what);
+}
+
+QString PartialNotSavedText(const QString& why) {
+  return why +
+         QStringLiteral(": what it wrote is partial, so it is not saved. Press Print again first.");
+}
+
 QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
                           const QString& default_name, const QString& filters,
                           const std::function<QByteArray(const QString&)>& make) {

@@ -36,6 +36,16 @@ QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& capt
                           const QString& default_name, const QString& filters,
                           const std::function<QByteArray(const QString& path)>& make);
 
+// Why a save command writes nothing, in an information box before the save
+// dialog, as Export Fibers says it (so the file is never empty or partial):
+//   NothingToSaveText("listing")
+//     -> "请先输出 Press Print first: the listing is empty, so there is nothing to save."
+//   PartialNotSavedText("输出已取消 Print cancelled after 2048 fibers")
+//     -> "输出已取消 Print cancelled after 2048 fibers: what it wrote is partial,
+//         so it is not saved. Press Print again first."  (one line)
+QString NothingToSaveText(const QString& what);
+QString PartialNotSavedText(const QString& why);
+
 // The error box text of a failed save:
 //   "无法保存文件 The file could not be saved:\n/x/a.inp\nNo space left on device"
 QString SaveFailedText(const QString& path, const QString& reason);

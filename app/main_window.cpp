@@ -20,6 +20,7 @@
 #include "app/fonts.h"
 #include "app/help_document.h"
 #include "app/page_layout.h"
+#include "app/print_progress.h"
 #include "app/section_check_window.h"
 #include "app/section_page.h"
 #include "app/window_icon.h"
@@ -140,6 +141,17 @@ void MainWindow::BuildStatusBar() {
     }
     status_panels_.push_back(panel);
   }
+  // Shown alone in the two middle panels' room: they hold only fixed texts.
+  status_message_ = new QLabel(bar);
+  status_message_->setObjectName(QStringLiteral("StatusMessage"));
+  status_message_->setAlignment(Qt::AlignCenter);
+  status_message_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_message_->setFixedWidth(kStatusPanelWidths[1] + kStatusPanelWidths[2]);
+  status_message_->hide();
+  bar->insertPermanentWidget(1, status_message_, 0);
+  for (SectionPage* page : pages_) {
+    connect(page, &SectionPage::PrintStateChanged, this, &MainWindow::ShowActivePageCaption);
+  }
 }
 
 void MainWindow::PageChosen() {
@@ -170,6 +182,11 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::ShowActivePageCaption() {
   status_panels_[0]->setText(page_control_->tabText(page_control_->currentIndex()));
+  const std::optional<std::int64_t> cancelled = active_page()->cancelled_after();
+  status_message_->setText(cancelled ? CancelledPrintText(*cancelled) : QString());
+  status_message_->setVisible(cancelled.has_value());
+  status_panels_[1]->setVisible(!cancelled);
+  status_panels_[2]->setVisible(!cancelled);
 }
 
 void MainWindow::SetDecimalSeparatorSource(std::function<QString()> source) {

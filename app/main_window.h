@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void PageChosen();
+  // The active page's caption in the first panel; while its last Print stands
+  // cancelled, the message saying so in place of the help and maker panels.
   void ShowActivePageCaption();
   void BuildMenu();
   void BuildStatusBar();
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* page_control_ = nullptr;
   std::vector<SectionPage*> pages_;
   std::vector<QLabel*> status_panels_;
+  QLabel* status_message_ = nullptr;
   bool rest_requested_ = false;
   bool icon_set_ = false;
   CompositeWindow* composite_window_ = nullptr;

@@ -13,6 +13,7 @@
 #include "app/dialogs.h"
 #include "app/file_saving.h"
 #include "app/main_window.h"
+#include "app/print_progress.h"
 #include "app/section_page.h"
 #include "core/fiber_export.h"
 #include "core/figure_svg.h"
@@ -27,6 +28,15 @@ QString Q(std::string_view text) {
 // The format a path asks for by its suffix; without one, the first offered.
 bool Wants(const QString& path, const QString& suffix) {
   return QFileInfo(path).suffix().toLower() == suffix;
+}
+
+// Why what a page shows is not saved now, or "": a cancelled Print's is
+// partial, and an empty one is nothing.
+QString WhyNotSaved(const SectionPage& page, bool empty, const QString& what) {
+  if (const std::optional<std::int64_t> cancelled = page.cancelled_after()) {
+    return PartialNotSavedText(CancelledPrintText(*cancelled));
+  }
+  return empty ? NothingToSaveText(what) : QString();
 }
 
 }  // namespace
@@ -86,6 +96,11 @@ QMenu* MainWindow::ToolsMenu() {
 void MainWindow::SaveListing() {
   SectionPage* page = active_page();
   page->Build();
+  const QString why = WhyNotSaved(*page, page->ListingText().isEmpty(), QStringLiteral("listing"));
+  if (!why.isEmpty()) {
+    dialogs_.InformationBox(this, why);
+    return;
+  }
   SaveThroughDialog(dialogs_, this, QStringLiteral("保存输出 Save Listing As"),
                     Q(page->spec().cli_name) + QStringLiteral(".inp"),
                     QStringLiteral("ABAQUS input (*.inp);;All files (*)"),
@@ -96,6 +111,11 @@ void MainWindow::ExportCheckFigure() {
   SectionPage* page = active_page();
   page->Build();
   CheckFigureView* view = page->figure_view();
+  const QString why = WhyNotSaved(*page, view->blank(), QStringLiteral("check figure"));
+  if (!why.isEmpty()) {
+    dialogs_.InformationBox(this, why);
+    return;
+  }
   SaveThroughDialog(dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
                     Q(page->spec().cli_name) + QStringLiteral(".svg"),
                     QStringLiteral("SVG image (*.svg);;PNG image (*.png)"),
@@ -117,6 +137,10 @@ void MainWindow::ExportCheckFigure() {
 void MainWindow::ExportFibers() {
   SectionPage* page = active_page();
   page->Build();
+  if (const std::optional<std::int64_t> cancelled = page->cancelled_after()) {
+    dialogs_.InformationBox(this, PartialNotSavedText(CancelledPrintText(*cancelled)));
+    return;
+  }
   // The fibers are those of a Print run again on the fields as they stand; it
   // must write the listing the text box shows, or the fields changed since.
   class Fields : public FieldTexts {

@@ -50,7 +50,16 @@ void PrintProgress::Report(std::int64_t fibers_written) {
     dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
   }
   QCoreApplication::processEvents();
-  if (dialog_ && dialog_->wasCanceled()) throw PrintCancelled{};
+  if (dialog_ && dialog_->wasCanceled()) {
+    cancelled_after_ = fibers_written;
+    throw PrintCancelled{};
+  }
+}
+
+QString CancelledPrintText(std::int64_t fibers) {
+  return QStringLiteral("输出已取消 Print cancelled after %1 %2")
+      .arg(fibers)
+      .arg(fibers == 1 ? QStringLiteral("fiber") : QStringLiteral("fibers"));
 }
 
 }  // namespace kestrova

@@ -120,8 +120,11 @@ void SectionCheckWindow::Show(const PrintedSection* section) {
   ShowCheck(table_, warnings_, has ? &section->check : nullptr);
   table_text_ = has ? Q(CheckReportText(section->check)) : QString();
   copy_button_->setEnabled(has);
-  svg_button_->setEnabled(has);
-  png_button_->setEnabled(has);
+  // Only a completed Print's fibers are whole: a failed one has none, and a
+  // cancelled one only some.
+  const bool whole = has && section->check.end == PrintEnd::kCompleted;
+  svg_button_->setEnabled(whole);
+  png_button_->setEnabled(whole);
   if (!has) {
     view_->Clear();
     return;

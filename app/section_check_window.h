@@ -2,7 +2,8 @@
 // The section check window: non-modal, it follows the main window's active
 // page and shows that page's last Print checked: the property table (fibers,
 // exact, error %), the warnings and the fibers to scale. It copies its table
-// as text and exports its view as SVG or PNG (file names through Dialogs).
+// as text and exports its view as SVG or PNG (file names through Dialogs),
+// the view only of a completed Print.
 // Whether it was open, and where, is kept in QSettings across runs.
 //
 // Controls: CheckStatus (label), CheckTable, CheckWarnings, CheckView,

@@ -244,6 +244,7 @@ void SectionPage::Print() {
   TextBoxSink sink(*text_box_);
   CheckFigure figure(figure_view_->width(), figure_view_->height());
   PrintResult result;
+  std::int64_t cancelled_after = 0;
   printed_texts_.clear();
   for (const FieldSpec& field : spec_.fields)
     printed_texts_[std::string(field.name)] = FieldText(field);
@@ -264,6 +265,7 @@ void SectionPage::Print() {
     options.progress_every = kProgressEvery;
     options.progress = [&progress](std::int64_t written) { progress.Report(written); };
     result = RunPrint(spec_, PageFieldTexts(*this), sink, figure, options);
+    cancelled_after = progress.cancelled_after();
   }
   printed_ = true;
   if (section_check_wanted_) {
@@ -275,12 +277,15 @@ void SectionPage::Print() {
   } else if (result.end == PrintEnd::kCancelled) {
     // Run again it would complete: keep what the user saw, a cancelled Print.
     section->check.end = PrintEnd::kCancelled;
+    section->check.fiber_count = cancelled_after;
     printed_section_ = std::move(section);
   }
 
   figure_view_->SetSteps(figure.TakeSteps());
 
   print_completed_ = result.end == PrintEnd::kCompleted;
+  cancelled_after_.reset();
+  if (result.end == PrintEnd::kCancelled) cancelled_after_ = cancelled_after;
   emit PrintStateChanged();
   switch (result.end) {
     case PrintEnd::kCompleted:
@@ -359,6 +364,7 @@ QString SectionPage::ListingText() const {
 void SectionPage::Clear() {
   Build();
   print_completed_ = false;
+  cancelled_after_.reset();
   emit PrintStateChanged();
   text_box_->Clear();
   figure_view_->Blank();

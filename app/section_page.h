@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ class SectionPage : public QWidget {
   QString ListingText() const;
   // Whether the last Print completed and nothing cleared it since.
   bool print_completed() const { return print_completed_; }
+  // The fibers the last Print wrote before Cancel stopped it; empty when it
+  // was not cancelled, or Clear came after it. The text box and the figure
+  // then show only part of the section.
+  std::optional<std::int64_t> cancelled_after() const { return cancelled_after_; }
 
   // Whether each Print checks its section as it writes (the check window is
   // open); otherwise a Print costs nothing more.
@@ -101,7 +106,8 @@ class SectionPage : public QWidget {
 
  signals:
   void ExitRequested();
-  // After every Print and Clear: print_completed() may have changed.
+  // After every Print and Clear: print_completed() and cancelled_after() may
+  // have changed.
   void PrintStateChanged();
   // After every Print, whatever its end.
   void Printed();
@@ -125,6 +131,7 @@ class SectionPage : public QWidget {
   std::function<std::string()> decimal_separator_;
   std::chrono::milliseconds progress_delay_ = kProgressDelay;
   bool print_completed_ = false;
+  std::optional<std::int64_t> cancelled_after_;
 
   QHash<QString, QLineEdit*> edits_;
   QComboBox* material_box_ = nullptr;

@@ -1,10 +1,12 @@
 // The File menu and the composite window: what they write, byte for byte,
-// that a failed write leaves the old file whole, and the round trip from the
-// window's composite file through the command line.
+// that a failed write leaves the old file whole, what a save with nothing
+// whole to write says instead, when the composite's commands act, and the
+// round trip from the window's composite file through the command line.
 
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
 #include "app/check_figure_view.h"
 #include "app/composite_window.h"
@@ -222,6 +225,165 @@ class FileMenuTest : public QObject {
     SetField(*ui_.window, "Edit52", "3");
     ui_.window->ExportFibers();
     QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file", "information"}));
+  }
+
+  // A save with nothing whole to write says why, as Export Fibers does, and
+  // writes nothing: no save dialog comes.
+  void saveSaysWhyItWritesNothing_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("command");  // a key, an action or a composite button
+    QTest::addColumn<QString>("text");
+    const QString listing =
+        "请先输出 Press Print first: the listing is empty, so there is nothing to save.";
+    const QString figure =
+        "请先输出 Press Print first: the check figure is empty, so there is nothing to save.";
+    QTest::newRow("Ctrl+S before any Print") << QStringList{} << "Ctrl+S" << listing;
+    QTest::newRow("Ctrl+S after Clear") << QStringList{"print", "clear"} << "Ctrl+S" << listing;
+    QTest::newRow("Ctrl+S after a failed Print")
+        << QStringList{"print", "fail"} << "Ctrl+S" << listing;
+    QTest::newRow("figure before any Print") << QStringList{} << "ExportCheckFigure1" << figure;
+    QTest::newRow("figure after Clear")
+        << QStringList{"print", "clear"} << "ExportCheckFigure1" << figure;
+    QTest::newRow("figure after a failed Print")
+        << QStringList{"print", "fail"} << "ExportCheckFigure1" << figure;
+    QTest::newRow("fibers after Clear")
+        << QStringList{"print", "clear"} << "ExportFibers1"
+        << "请先输出 Press Print first: the fibers exported are those of the listing shown, and "
+           "the fields have changed since, or nothing was printed.";
+    QTest::newRow("composite listing before its Print")
+        << QStringList{"open point"} << "CompositeSaveListingButton" << listing;
+    // Its first part's fibers stay in the listing: a partial one.
+    QTest::newRow("composite listing after an error")
+        << QStringList{"open point and bad circle", "composite print"}
+        << "CompositeSaveListingButton"
+        << "输出未完成 The last Print stopped at an error: what it wrote is partial, so it is not "
+           "saved. Press Print again first.";
+  }
+
+  void saveSaysWhyItWritesNothing() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    ui_.window->SetDecimalSeparatorSource([] { return QStringLiteral("."); });
+    QDir(dir_.path()).mkdir("in");
+    for (const QString& step : before) {
+      if (step == "print") PrintPage(*ui_.window, 1);
+      if (step == "clear") PageOf(*ui_.window, 1)->Clear();
+      if (step == "fail") {
+        SetField(*ui_.window, "Edit3", "0");
+        PrintPage(*ui_.window, 1);
+      }
+      if (step.startsWith("open ")) {
+        const QString path = dir_.filePath("in/parts.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(step.endsWith("bad circle") ? "point\ncircle D=31,4\n" : "point\n");
+        file.close();
+        ui_.window->ShowCompositeWindow();
+        ui_.dialogs->open_answers = {path};
+        ui_.window->composite_window()->OpenComposite();
+      }
+      if (step == "composite print") ui_.window->composite_window()->Print();
+    }
+    ui_.dialogs->calls.clear();
+    ui_.dialogs->save_file_name = dir_.filePath("out");  // where it would write
+
+    if (command == "Ctrl+S") {
+      ui_.window->activateWindow();
+      QTest::keyClick(ui_.window.get(), Qt::Key_S, Qt::ControlModifier);
+    } else if (command.startsWith("Composite")) {
+      QTest::mouseClick(Find<QPushButton>(*ui_.window->composite_window(), command),
+                        Qt::LeftButton);
+    } else {
+      ActionNamed(*ui_.window, command)->trigger();
+    }
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{"information"});
+    QCOMPARE(ui_.dialogs->calls[0].text, text);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{});
+  }
+
+  // The composite's Print, Copy, Save Listing and Save act on its parts:
+  // disabled while the list is empty, however it came to be, and no key or
+  // click gets past that.
+  void compositeCommandsNeedParts() {
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    ui_.window->SetDecimalSeparatorSource([] { return QStringLiteral("."); });
+    ActionNamed(*ui_.window, "CompositeSection1")->trigger();
+    CompositeWindow* composite = ui_.window->composite_window();
+    const QString names[] = {"CompositePrintButton", "CompositeCopyButton",
+                             "CompositeSaveListingButton", "SaveCompositeButton"};
+    auto click = [&](const QString& name) {
+      QTest::mouseClick(Find<QPushButton>(*composite, name), Qt::LeftButton);
+    };
+    const QString file = dir_.filePath("parts.txt");
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write("point\n");
+    }
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      bool parts;
+    };
+    const Step steps[] = {
+        {"opened", [] {}, false},
+        {"a part added, printed",
+         [&] {
+           PrintPage(*ui_.window, 1);
+           click("AddPartButton");
+           click("CompositePrintButton");
+         },
+         true},
+        {"the last part removed",
+         [&] {
+           Find<QTableWidget>(*composite, "PartsTable")->selectRow(0);
+           click("RemoveButton");
+         },
+         false},
+        {"a file opened",
+         [&] {
+           ui_.dialogs->open_answers = {file};
+           click("OpenCompositeButton");
+         },
+         true},
+        {"printed, cleared",
+         [&] {
+           click("CompositePrintButton");
+           click("CompositeClearButton");
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+      step.act();
+      for (const QString& name : names) {
+        QVERIFY2(Find<QPushButton>(*composite, name)->isEnabled() == step.parts,
+                 qPrintable(name + " after: " + step.what));
+      }
+      if (step.parts) continue;
+      if (std::string_view(step.what) == "opened") Shoot(composite, "composite-empty");
+      ui_.dialogs->calls.clear();
+      ui_.dialogs->save_file_name = dir_.filePath("out");
+      QApplication::clipboard()->setText("held before");
+      const std::string listing = composite->listing();
+      // As the user's click would (the offscreen platform does not activate).
+      QApplication::setActiveWindow(composite);
+      QVERIFY(QTest::qWaitForWindowActive(composite));
+      for (const QKeyCombination key :
+           {Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_P,
+            QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Space)}) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+      }
+      for (const QString& name : names) click(name);
+      QVERIFY2(ui_.dialogs->calls.empty(),
+               qPrintable(ui_.dialogs->calls.empty() ? QString() : ui_.dialogs->calls[0].text));
+      QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("held before"));
+      QCOMPARE(composite->listing(), listing);
+      QVERIFY(!QFile::exists(dir_.filePath("out")));
+    }
   }
 
   // The composite window from end to end: parts added from two printed pages,

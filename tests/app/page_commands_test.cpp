@@ -1,16 +1,20 @@
 // Print, Copy and Clear on the pages of a real window: the listing in the text
 // box and the recorded figure in the paint box, what a failed Print leaves,
-// the clipboard, the cleared fields, the fiber limit and a cancelled Print.
+// the clipboard, the cleared fields, the fiber limit, and a cancelled Print
+// with what the window says of it.
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "app/check_figure_view.h"
 #include "app/listing_box.h"
+#include "app/print_progress.h"
 #include "core/check_figure.h"
 #include "core/print.h"
 #include "window_fixture.h"
@@ -501,32 +505,12 @@ class PageCommandsTest : public QObject {
     QVERIFY(ui_.window->findChildren<QProgressDialog*>().isEmpty());
 
     const int n = 400000;
-    SetText(*ui_.window, "Edit3", QString::number(n));
-    pipe->set_progress_delay(std::chrono::milliseconds(0));
-    bool cancelled = false;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, [&] {
-      for (QProgressDialog* progress : ui_.window->findChildren<QProgressDialog*>()) {
-        if (!progress->isVisible() || cancelled) continue;
-        QVERIFY(progress->windowModality() != Qt::NonModal);
-        auto* cancel = progress->findChild<QPushButton*>();
-        QVERIFY(cancel != nullptr);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-        cancelled = true;
-      }
-    });
-    poll.start();
-    pipe->Print();
-    poll.stop();
-    QVERIFY(cancelled);
+    const int fibers = PrintAndCancel(*ui_.window, n);
     QVERIFY(ui_.dialogs->calls.empty());
     for (QProgressDialog* progress : ui_.window->findChildren<QProgressDialog*>()) {
       QVERIFY(!progress->isVisible());
     }
     const QStringList lines = pipe->text_box()->PlainText().split('\n');
-    // Header, whole fiber pairs, and the empty piece after the last break.
-    const int fibers = (lines.size() - 3) / 2;
     QCOMPARE(lines.size(), 3 + 2 * fibers);
     QVERIFY2(fibers > 0 && fibers < n, qPrintable(QString::number(fibers)));
     QCOMPARE(lines[0], QStringLiteral("*Transverse Shear"));
@@ -537,6 +521,79 @@ class PageCommandsTest : public QObject {
     // may not be drawn yet when Cancel is seen after its lines).
     const int marks = (int(DrawnOps(pipe->figure_view()).size()) - 4) / 4;
     QVERIFY2(marks == fibers || marks == fibers - 1, qPrintable(QString::number(marks)));
+  }
+
+  void cancelledPrintTextCountsFibers_data() {
+    QTest::addColumn<qint64>("fibers");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one: singular") << qint64(1) << "输出已取消 Print cancelled after 1 fiber";
+    QTest::newRow("none") << qint64(0) << "输出已取消 Print cancelled after 0 fibers";
+    QTest::newRow("past 32 bits") << qint64(5000000000)
+                                  << "输出已取消 Print cancelled after 5000000000 fibers";
+  }
+
+  void cancelledPrintTextCountsFibers() {
+    QFETCH(qint64, fibers);
+    QFETCH(QString, text);
+    QCOMPARE(CancelledPrintText(fibers), text);
+  }
+
+  // After Cancel the window says that the listing is partial, in the status
+  // bar while the page is shown (in place of the help and maker panels),
+  // until the page's next Print or Clear. Nothing of it is saved, and each
+  // File command says why.
+  void cancelledPrintIsSaidUntilPrintOrClear_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Print again") << "print";
+    QTest::newRow("Clear") << "clear";
+  }
+
+  void cancelledPrintIsSaidUntilPrintOrClear() {
+    QFETCH(QString, then);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    auto* message = Find<QLabel>(*ui_.window, "StatusMessage");
+    auto* help = Find<QLabel>(*ui_.window, "StatusPanel1");
+    auto* maker = Find<QLabel>(*ui_.window, "StatusPanel2");
+    QVERIFY(message != nullptr && help != nullptr && maker != nullptr);
+    const QRect room = help->geometry().united(maker->geometry());
+    const int fibers = PrintAndCancel(*ui_.window, 400000);
+    QVERIFY(fibers > 0);
+    SectionPage* pipe = PageOf(*ui_.window, 1);
+    const QString said = QStringLiteral("输出已取消 Print cancelled after %1 fibers").arg(fibers);
+    auto says = [&](bool cancelled) {
+      QApplication::processEvents();
+      return message->isVisible() == cancelled && help->isVisible() == !cancelled &&
+             maker->isVisible() == !cancelled && (!cancelled || message->text() == said);
+    };
+    QVERIFY2(says(true), qPrintable(message->text()));
+    // The longest such text fits: a million fibers, the window's limit.
+    QVERIFY(message->fontMetrics().horizontalAdvance(CancelledPrintText(kWindowFiberLimit)) <=
+            message->contentsRect().width());
+    QCOMPARE(message->x(), room.x());
+    QVERIFY(message->geometry().right() <= room.right());
+
+    ui_.window->page_control()->setCurrentIndex(1);
+    QVERIFY(says(false));
+    ui_.window->page_control()->setCurrentIndex(0);
+    QVERIFY(says(true));
+
+    for (const char* command : {"SaveListingAs1", "ExportCheckFigure1", "ExportFibers1"}) {
+      ui_.window->findChild<QAction*>(command)->trigger();
+      QCOMPARE(ui_.dialogs->kinds().join(",") + command, "information" + QString(command));
+      QCOMPARE(ui_.dialogs->calls[0].text,
+               said + ": what it wrote is partial, so it is not saved. Press Print again first.");
+      ui_.dialogs->calls.clear();
+    }
+
+    if (then == "print") {
+      SetText(*ui_.window, "Edit3", "20");
+      pipe->Print();
+    } else {
+      pipe->Clear();
+    }
+    QVERIFY(says(false));
+    QVERIFY(ui_.dialogs->calls.empty());
   }
 
  private:

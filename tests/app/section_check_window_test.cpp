@@ -1,7 +1,7 @@
 // The section check window on a real window: the Tools menu, following the
 // active page after every Print and page switch, the table against the core's
-// numbers, the view to scale, copy and export through the dialog seam, and
-// the settings that bring it back.
+// numbers, a failed or cancelled Print, the view to scale, copy and export
+// through the dialog seam, and the settings that bring it back.
 
 #include "app/section_check_window.h"
 
@@ -123,6 +123,34 @@ class SectionCheckWindowTest : public QObject {
     SectionCheckWindow* check = ui_.window->section_check_window();
     QVERIFY(check->status()->text().contains("error box"));
     QVERIFY(check->table()->item(0, 0) == nullptr);
+    // The outcome can be copied; there is no picture to export.
+    QVERIFY(Find<QPushButton>(*check, "CopyTableButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>(*check, "ExportSvgButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>(*check, "ExportPngButton")->isEnabled());
+  }
+
+  // A cancelled Print: how far it got, and no picture to export, whether the
+  // window was open during the Print or opened after it.
+  void cancelledPrintSaysHowFarItGot_data() {
+    QTest::addColumn<bool>("open_during");
+    QTest::newRow("open during the Print") << true;
+    QTest::newRow("opened after it") << false;
+  }
+  void cancelledPrintSaysHowFarItGot() {
+    QFETCH(bool, open_during);
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    if (open_during) ui_.window->ShowSectionCheck();
+    const int fibers = PrintAndCancel(*ui_.window, 400000);
+    QVERIFY(fibers > 0);
+    ui_.window->ShowSectionCheck();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    QVERIFY2(check->status()->text().endsWith(
+                 QStringLiteral("section check: %1 fibers, cancelled").arg(fibers)),
+             qPrintable(check->status()->text()));
+    QVERIFY(Find<QPushButton>(*check, "CopyTableButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>(*check, "ExportSvgButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>(*check, "ExportPngButton")->isEnabled());
   }
 
   // Dots are true size (or all grown by one factor): a dot's radius over the

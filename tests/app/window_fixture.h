@@ -10,15 +10,18 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "app/application.h"
 #include "app/dialogs.h"
+#include "app/listing_box.h"
 #include "app/main_window.h"
 #include "app/section_page.h"
 
@@ -152,6 +155,34 @@ inline QByteArray ReadFileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
+}
+
+// Prints `n` fibers on the pipe page and presses Cancel as soon as the
+// progress dialog shows, modal to the window. Returns the fibers the text box
+// then lists (two lines each after the two header lines), or -1 when no such
+// dialog showed.
+inline int PrintAndCancel(MainWindow& window, int n) {
+  window.findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QString::number(n));
+  SectionPage* pipe = PageOf(window, 1);
+  pipe->set_progress_delay(std::chrono::milliseconds(0));
+  bool cancelled = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QProgressDialog* progress : window.findChildren<QProgressDialog*>()) {
+      auto* cancel = progress->findChild<QPushButton*>();
+      if (!progress->isVisible() || progress->windowModality() == Qt::NonModal ||
+          cancel == nullptr || cancelled) {
+        continue;
+      }
+      QTest::mouseClick(cancel, Qt::LeftButton);
+      cancelled = true;
+    }
+  });
+  poll.start();
+  pipe->Print();
+  if (!cancelled) return -1;
+  return (int(pipe->text_box()->PlainText().split('\n').size()) - 3) / 2;
 }
 
 }  // namespace kestrova::testing
