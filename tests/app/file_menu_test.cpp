@@ -279,7 +279,7 @@ class FileMenuTest : public QObject {
         const QString path = dir_.filePath("in/parts.txt");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(step.endsWith("bad circle") ? "point\ncircle D=31,4\n" : "point\n");
+        file.write(step.endsWith("bad circle") ? "point\ncircle D=31;4\n" : "point\n");
         file.close();
         ui_.window->ShowCompositeWindow();
         ui_.dialogs->open_answers = {path};
