@@ -142,11 +142,10 @@ T* Find(QWidget& root, const QString& name) {
   return root.findChild<T*>(name);
 }
 
-// tests/data, found from this header's own path.
+// tests/data, as the build names it (__FILE__ may be relative to the build
+// folder, e.g. under a compiler cache, and the tests run elsewhere).
 inline QString TestDataFile(const QString& name) {
-  QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-  dir.cd(QStringLiteral("../data"));
-  return dir.filePath(name);
+  return QDir(QString::fromUtf8(KESTROVA_TEST_DATA_DIR)).filePath(name);
 }
 
 inline QByteArray ReadFileBytes(const QString& path) {
