@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,10 +82,7 @@ class FileMenuTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    SetUpTestApplication();
-  }
+  void initTestCase() { SetUpTestApplication(); }
 
   void init() {
     // No window remembered open from another run takes the keyboard.

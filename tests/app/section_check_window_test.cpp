@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,10 +45,7 @@ class SectionCheckWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    SetUpTestApplication();
-  }
+  void initTestCase() { SetUpTestApplication(); }
   void init() {
     QSettings().clear();
     ui_.Open();
