@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool kTestSettings = [] {
+[[maybe_unused]] const bool kTestSettings = [] {
   QStandardPaths::setTestModeEnabled(true);
   return true;
 }();
