@@ -11,6 +11,10 @@ void SetUpApplication(QApplication& app) {
   // The title is set as each caption; a display name would be added to every
   // caption on X11 ("Error — 凯斯特罗瓦 Kestrova").
   QApplication::setApplicationName(QStringLiteral("Kestrova"));
+  // The settings file's folder (~/.config/Kestrova/Kestrova.conf on Linux);
+  // without it Qt files them under "Unknown Organization". The captions do
+  // not name the organization.
+  QApplication::setOrganizationName(QStringLiteral("Kestrova"));
   // One look on every desktop: the layout is in fixed pixels.
   app.setStyle(new WindowStyle);
   QApplication::setFont(WindowFont());

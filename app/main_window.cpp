@@ -72,6 +72,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
     pages_.push_back(page);
   }
   pages_.front()->Build();
+  // The keyboard starts in the first field, whatever window opens beside.
+  pages_.front()->field_tab_order().front()->setFocus();
   connect(page_control_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
 
   BuildMenu();
@@ -95,8 +97,11 @@ void MainWindow::BuildMenu() {
   connect(check, &QAction::triggered, this, &MainWindow::ShowSectionCheck);
   tools->addAction(check);
   addAction(check);
-  // Open at the last run's end: open again once the window is up.
-  if (SectionCheckWindow::WasOpen()) QTimer::singleShot(0, this, &MainWindow::ShowSectionCheck);
+  // Open at the last run's end: open again once the window is up, leaving
+  // the keyboard where it is.
+  if (SectionCheckWindow::WasOpen()) {
+    QTimer::singleShot(0, this, [this] { CheckWindow()->Reopen(); });
+  }
 
   QMenu* help = bar->addMenu(QStringLiteral("帮助 Help"));
   help->setObjectName(QStringLiteral("HelpMenu"));
@@ -252,11 +257,15 @@ void MainWindow::OpenHelpDocument() {
 
 void MainWindow::ShowAbout() { dialogs_.AboutBox(this, AboutText()); }
 
-void MainWindow::ShowSectionCheck() {
+SectionCheckWindow* MainWindow::CheckWindow() {
   if (check_window_ == nullptr) {
     check_window_ = new SectionCheckWindow(page_control_, pages_, dialogs_, this);
   }
-  check_window_->show();
+  return check_window_;
+}
+
+void MainWindow::ShowSectionCheck() {
+  CheckWindow()->show();
   check_window_->raise();
 }
 

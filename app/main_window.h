@@ -99,6 +99,8 @@ class MainWindow : public QMainWindow {
   void BuildFileMenu();
   // The Tools menu, made before Help the first time it is asked for.
   QMenu* ToolsMenu();
+  // The section check window, made the first time it is asked for.
+  SectionCheckWindow* CheckWindow();
 
   Dialogs& dialogs_;
   QString installed_help_directory_;

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "app/check_table.h"
@@ -92,6 +93,21 @@ SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<Sec
 }
 
 bool SectionCheckWindow::WasOpen() { return QSettings().value(kOpenKey, false).toBool(); }
+
+void SectionCheckWindow::Reopen() {
+  // Told so, a window manager does not give the keyboard to a window as it
+  // is shown.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  show();
+  // Qt keeps the attribute on the native window as this property; cleared,
+  // Ctrl+I later gives the window the keyboard as it shows it.
+  setAttribute(Qt::WA_ShowWithoutActivating, false);
+  windowHandle()->setProperty("_q_showWithoutActivating", QVariant());
+  // Some platforms (Qt's offscreen one) give it the keyboard all the same:
+  // the main window asks for it back.
+  QWidget* owner = parentWidget();
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+}
 
 SectionPage* SectionCheckWindow::ActivePage() const {
   const int index = page_control_->currentIndex();

@@ -38,6 +38,9 @@ class SectionCheckWindow : public QWidget {
 
   // Whether the window was open when the program last ended (QSettings).
   static bool WasOpen();
+  // Shows it again at start-up, as the last run left it; the main window
+  // keeps the keyboard.
+  void Reopen();
 
   QLabel* status() const { return status_; }
   QTableWidget* table() const { return table_; }

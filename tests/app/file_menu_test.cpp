@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -86,10 +85,7 @@ class FileMenuTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    SetUpTestApplication();
-  }
+  void initTestCase() { SetUpTestApplication(); }
 
   void init() {
     // No window remembered open from another run takes the keyboard.

@@ -13,10 +13,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <cmath>
 
 #include "app/section_picture_view.h"
@@ -45,10 +45,7 @@ class SectionCheckWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    SetUpTestApplication();
-  }
+  void initTestCase() { SetUpTestApplication(); }
   void init() {
     QSettings().clear();
     ui_.Open();
@@ -220,6 +217,36 @@ class SectionCheckWindowTest : public QObject {
     // Closed by the user: it stays closed next time.
     ui_.window->section_check_window()->close();
     QVERIFY(!SectionCheckWindow::WasOpen());
+  }
+
+  // Open at the last run's end, the check window comes back beside the
+  // window without taking the keyboard: typing goes where it goes without it.
+  void restoredCheckWindowLeavesTheKeyboardToThePage_data() {
+    QTest::addColumn<bool>("was_open");
+    QTest::newRow("closed at the last run's end") << false;
+    QTest::newRow("open at the last run's end") << true;
+  }
+  void restoredCheckWindowLeavesTheKeyboardToThePage() {
+    QFETCH(bool, was_open);
+    ui_.Close();
+    QSettings().setValue(QStringLiteral("SectionCheck/open"), was_open);
+    ui_.Open();
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    if (was_open) {
+      QTRY_VERIFY(ui_.window->section_check_window() != nullptr);
+      SectionCheckWindow* check = ui_.window->section_check_window();
+      QVERIFY(QTest::qWaitForWindowExposed(check));
+      // Shown later by Ctrl+I, it takes the keyboard as before: nothing left
+      // on its native window says otherwise.
+      QVERIFY(!check->windowHandle()->property("_q_showWithoutActivating").toBool());
+    }
+    QApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(ui_.window.get()));
+    auto* first = Find<QLineEdit>(*ui_.window, "Edit1");
+    const QString before = first->text();
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QCOMPARE(first->text(), before + "7");
   }
 
   void mainWindowIsUnchangedByTheCheckWindow() {
