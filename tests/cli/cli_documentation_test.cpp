@@ -1,10 +1,12 @@
 // The options `kestrova-cli --help` names are the options its manual page and
-// the help document's command-line chapter describe, no more and no fewer, so
-// the documents cannot fall behind the program.
+// the help document's command-line chapter describe, no more and no fewer; the
+// controls the help document names are named as the window shows them. So the
+// documents cannot fall behind the program.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -71,6 +73,34 @@ TEST(CliDocumentationTest, DocumentsNameTheOptionsOfHelp) {
     EXPECT_TRUE(missing.empty()) << document << " does not name" << Listed(missing);
     EXPECT_TRUE(extra.empty()) << document << " names what --help does not:" << Listed(extra);
   }
+}
+
+// A control's name in bold that holds Chinese ("**输出 Print**") is the
+// text the window shows on it, word for word.
+TEST(CliDocumentationTest, HelpNamesControlsAsTheWindowShowsThem) {
+  std::string window_texts;
+  for (const auto& entry : std::filesystem::directory_iterator(KESTROVA_APP_DIR)) {
+    if (entry.path().extension() == ".cpp") window_texts += ReadDocument(entry.path().string());
+  }
+  ASSERT_NE(window_texts.find("\"输出 Print\""), std::string::npos);
+  static const std::regex kBold("\\*\\*([^*]+)\\*\\*");
+  int names = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(KESTROVA_DOC_DIR) + "/help")) {
+    const std::string text = ReadDocument(entry.path().string());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kBold);
+         it != std::sregex_iterator(); ++it) {
+      // Markdown takes a line break inside the bold for a blank.
+      const std::string name = std::regex_replace((*it)[1].str(), std::regex("\\s+"), " ");
+      const bool chinese = std::ranges::any_of(name, [](char c) { return c & 0x80; });
+      if (!chinese) continue;
+      ++names;
+      EXPECT_NE(window_texts.find("\"" + name + "\""), std::string::npos)
+          << entry.path().filename() << " names a control \"" << name
+          << "\" that the window does not show";
+    }
+  }
+  EXPECT_GT(names, 0);
 }
 
 }  // namespace
