@@ -137,8 +137,9 @@ void MainWindow::ExportCheckFigure() {
 void MainWindow::ExportFibers() {
   SectionPage* page = active_page();
   page->Build();
-  if (const std::optional<std::int64_t> cancelled = page->cancelled_after()) {
-    dialogs_.InformationBox(this, PartialNotSavedText(CancelledPrintText(*cancelled)));
+  // Its own test below says when nothing was printed.
+  if (const QString why = WhyNotSaved(*page, /*empty=*/false, {}); !why.isEmpty()) {
+    dialogs_.InformationBox(this, why);
     return;
   }
   // The fibers are those of a Print run again on the fields as they stand; it
