@@ -1,0 +1,83 @@
+#pragma once
+// The sections of an input file as one JSON object, the fibers in the
+// section check's form (core/section_json.h) with where each stands:
+//
+//   {"format": "kestrova-inspect", "version": 1,
+//    "file": "model.inp",
+//    "sections": [
+//     {"element": "_PickedSet2", "part": null,
+//      "fibers": [
+//       {"number": 1, "name": "rebar-001", "area": "298.451302", "coord1": "93.830392",
+//        "coord2": "14.861274", "material": "iSteel01", "file": "model.inp", "line": 4},
+//       ...],
+//      "properties": {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ...,
+//                                "I12": ...}},
+//      "warnings": [{"code": "coincident-fibers", "message": "..."}]}],
+//    "errors": [{"file": "model.inp", "line": 12, "message": "*REBAR needs NAME="}]}
+//
+// "element" is the set's name or element's number as its first fiber writes
+// it; "part" the *PART's name, or null outside parts; "number" the number
+// the rebar's name ends in (core/rebar_name.h), or null. Where more lines
+// were refused than are kept, a last error says how many more:
+//   {"file": "model.inp", "line": null, "message": "5000 more refused lines are not listed"}
+//
+// A section's properties follow its fibers, and they are known only once the
+// file is read: the writer takes the fibers of a second reading of the same
+// file, and the sections of the first. Each section's fibers go out as they
+// come while its own come one after another; a section whose fibers come
+// between another's is held until that one is written.
+//
+//   ReadSections sections;  ReadInput read = ReadRebar(path, opener, sections);
+//   InspectJsonWriter json(out, path, sections, {0, 1});
+//   ReadRebar(path, opener, json);  json.End(read);
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/read_fiber.h"
+#include "core/read_sections.h"
+#include "core/rebar_reader.h"
+
+namespace kestrova {
+
+class InspectJsonWriter : public ReadFiberObserver {
+ public:
+  // out receives the text in pieces, in order; `wanted` are the sections to
+  // write, in order, by their number in `sections`.
+  InspectJsonWriter(std::function<void(std::string_view)> out, std::string_view file,
+                    const ReadSections& sections, std::vector<std::size_t> wanted);
+
+  void OnReadFiber(const ReadFiber& fiber) override;
+  // The sections not yet closed, the errors, and the last pieces out.
+  void End(const ReadInput& read);
+
+ private:
+  struct Wanted {
+    std::size_t section = 0;
+    std::string held;  // its fibers' text, while another section is being written
+    std::int64_t written = 0;
+    bool complete = false;  // its last fiber has come
+  };
+  void Open(const Wanted& wanted);
+  void Close(const Wanted& wanted);
+  // Closes the section being written and goes on with the next, writing
+  // what it holds.
+  void Advance();
+  void FlushIfFull();
+
+  std::function<void(std::string_view)> out_;
+  const ReadSections& sections_;
+  std::vector<Wanted> wanted_;
+  std::vector<std::size_t> position_;  // by section number: its place in wanted_, or npos
+  std::size_t current_ = 0;            // the place in wanted_ being written
+  SectionIndex index_;
+  std::int64_t fibers_ = 0;
+  std::string buffer_;
+  std::string fiber_;
+  bool sections_open_ = false;
+};
+
+}  // namespace kestrova

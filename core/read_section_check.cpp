@@ -1,0 +1,101 @@
+#include "core/read_section_check.h"
+
+#include "core/fiber_check.h"
+#include "core/message_token.h"
+
+namespace kestrova {
+namespace {
+
+std::string Where(const ReadFiber& fiber) {
+  return MessagePath(fiber.file) + ":" + std::to_string(fiber.line);
+}
+
+std::string Counted(std::int64_t count) {
+  return count == 1 ? "1 fiber" : std::to_string(count) + " fibers";
+}
+
+}  // namespace
+
+void ReadSectionCheck::Note(Found& found, const std::string& message) {
+  if (found.count++ == 0) found.first = message;
+}
+
+void ReadSectionCheck::CheckName(std::string_view name, const char* what,
+                                 const std::string& where) {
+  if (comma_.empty()) {
+    if (std::string message = NameCommaMessage(name, what); !message.empty()) {
+      comma_ = message + " (" + where + ")";
+    }
+  }
+  if (not_ascii_.empty()) {
+    if (std::string message = NameNotAsciiMessage(name, what); !message.empty()) {
+      not_ascii_ = message + " (" + where + ")";
+    }
+  }
+}
+
+void ReadSectionCheck::Add(const ReadFiber& fiber) {
+  sums_.Add(fiber.area, fiber.coord1, fiber.coord2);
+  // Messages are made only for the fibers they are about.
+  const auto name = [&] { return MessageToken(fiber.name); };
+
+  if (!names_.Insert(fiber.name)) {
+    Note(duplicate_, name() + " comes again at " + Where(fiber) +
+                         "; the solver refuses a name twice in one element set");
+  }
+  if (!(fiber.area > 0)) {
+    Note(not_positive_, name() + " at " + Where(fiber) + " has area \"" +
+                            MessageToken(fiber.area_text) + "\", zero or negative");
+  }
+  if (!points_.Insert(fiber.coord1, fiber.coord2)) {
+    // + 0.0: the point of "-0" is shown as 0.
+    Note(coincident_, name() + " at " + Where(fiber) + " lies at (" +
+                          MessageNumber(fiber.coord1 + 0.0) + ", " +
+                          MessageNumber(fiber.coord2 + 0.0) + "), as an earlier fiber does");
+  }
+
+  if (const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name)) {
+    if (numbered_ && split->prefix == last_prefix_ && split->number != last_number_ + 1) {
+      Note(gap_, MessageToken(last_name_) + " is followed by " + name() + " at " + Where(fiber));
+    }
+    numbered_ = true;
+    last_prefix_ = split->prefix;
+    last_number_ = split->number;
+    last_name_ = fiber.name;
+  } else {
+    numbered_ = false;
+  }
+
+  // Names are judged each as it first comes: sections repeat their element
+  // and material on every fiber.
+  if (!(comma_.empty() || not_ascii_.empty())) {
+    // Both found: nothing more to learn.
+  } else {
+    CheckName(fiber.name, "rebar name", Where(fiber));
+    if (fibers_ == 0 || fiber.element != last_element_) {
+      last_element_ = fiber.element;
+      CheckName(fiber.element, "element name", Where(fiber));
+    }
+    if (fibers_ == 0 || fiber.material != last_material_) {
+      last_material_ = fiber.material;
+      CheckName(fiber.material, "material name", Where(fiber));
+    }
+  }
+  ++fibers_;
+}
+
+std::vector<CheckWarning> ReadSectionCheck::Warnings() const {
+  std::vector<CheckWarning> warnings;
+  const std::pair<const char*, const Found*> found[] = {{"duplicate-name", &duplicate_},
+                                                        {"area-not-positive", &not_positive_},
+                                                        {"coincident-fibers", &coincident_},
+                                                        {"numbers-gap", &gap_}};
+  for (const auto& [code, f] : found) {
+    if (f->count > 0) warnings.push_back({code, f->first + " (" + Counted(f->count) + ")"});
+  }
+  if (!comma_.empty()) warnings.push_back({"name-comma", comma_});
+  if (!not_ascii_.empty()) warnings.push_back({"name-not-ascii", not_ascii_});
+  return warnings;
+}
+
+}  // namespace kestrova
