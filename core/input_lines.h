@@ -72,6 +72,7 @@ class InputLines {
   std::vector<std::string> Chain() const;
 
   // A failed read, once; then an empty message.
+  bool has_read_problem() const { return !read_problem_.message.empty(); }
   InputError TakeReadProblem() { return std::exchange(read_problem_, {}); }
 
  private:

@@ -20,6 +20,16 @@ void AppendInteger(std::string& out, std::int64_t value) {
 
 InspectJsonWriter::InspectJsonWriter(std::function<void(std::string_view)> out,
                                      std::string_view file, const ReadSections& sections,
+                                     std::function<bool(const ReadSection&)> wanted)
+    : out_(std::move(out)),
+      sections_(sections),
+      first_reading_(true),
+      wanted_by_(std::move(wanted)) {
+  Begin(file);
+}
+
+InspectJsonWriter::InspectJsonWriter(std::function<void(std::string_view)> out,
+                                     std::string_view file, const ReadSections& sections,
                                      std::vector<std::size_t> wanted)
     : out_(std::move(out)), sections_(sections), position_(sections.sections().size(), kNone) {
   for (const std::size_t section : wanted) {
@@ -27,14 +37,18 @@ InspectJsonWriter::InspectJsonWriter(std::function<void(std::string_view)> out,
     position_[section] = wanted_.size();
     wanted_.push_back({section, {}, 0, false});
   }
+  Begin(file);
+  if (!wanted_.empty()) Open(wanted_.front().section);
+}
+
+void InspectJsonWriter::Begin(std::string_view file) {
   buffer_ += "{\"format\": \"kestrova-inspect\", \"version\": 1,\n \"file\": ";
   AppendJsonString(buffer_, file);
   buffer_ += ",\n \"sections\": [";
-  if (!wanted_.empty()) Open(wanted_.front());
 }
 
-void InspectJsonWriter::Open(const Wanted& wanted) {
-  const ReadSection& section = sections_.sections()[wanted.section];
+void InspectJsonWriter::Open(std::size_t index) {
+  const ReadSection& section = sections_.sections()[index];
   buffer_ += sections_open_ ? ",\n  {\"element\": " : "\n  {\"element\": ";
   sections_open_ = true;
   AppendJsonString(buffer_, section.element);
@@ -47,10 +61,10 @@ void InspectJsonWriter::Open(const Wanted& wanted) {
   buffer_ += ",\n   \"fibers\": [";
 }
 
-void InspectJsonWriter::Close(const Wanted& wanted) {
-  const ReadSection& section = sections_.sections()[wanted.section];
-  buffer_ += wanted.written == 0 ? "],\n   \"properties\": {\"fibers\": "
-                                 : "\n   ],\n   \"properties\": {\"fibers\": ";
+void InspectJsonWriter::Close(std::size_t index, std::int64_t written) {
+  const ReadSection& section = sections_.sections()[index];
+  buffer_ += written == 0 ? "],\n   \"properties\": {\"fibers\": "
+                          : "\n   ],\n   \"properties\": {\"fibers\": ";
   AppendSectionPropertiesJson(buffer_, section.check.Properties());
   buffer_ += "},\n   \"warnings\": [";
   bool first = true;
@@ -66,29 +80,46 @@ void InspectJsonWriter::Close(const Wanted& wanted) {
 }
 
 void InspectJsonWriter::Advance() {
-  Close(wanted_[current_]);
+  Close(wanted_[current_].section, wanted_[current_].written);
   while (++current_ < wanted_.size()) {
     Wanted& next = wanted_[current_];
-    Open(next);
+    Open(next.section);
     buffer_ += next.held;
     std::string().swap(next.held);
     FlushIfFull();
     if (!next.complete) break;
-    Close(next);
+    Close(next.section, next.written);
   }
 }
 
-void InspectJsonWriter::OnReadFiber(const ReadFiber& fiber) {
-  bool added = false;
-  const std::size_t section = index_.Of(fiber, added);
-  const std::int64_t ordinal = fibers_++;
-  if (section >= position_.size() || position_[section] == kNone) return;
-  const std::size_t place = position_[section];
-  Wanted& wanted = wanted_[place];
-  if (place < current_ || wanted.complete) return;  // the file changed since the first reading
+void InspectJsonWriter::OnFirstReading(const ReadFiber& fiber) {
+  if (spoiled_) return;
+  const std::size_t section = sections_.last();
+  if (written_.size() <= section) written_.resize(section + 1, -1);
+  signed char& written = written_[section];
+  if (written < 0) {
+    written = !wanted_by_ || wanted_by_(sections_.sections()[section]) ? 1 : 0;
+    if (written == 1) {
+      // A new section: the one before has had all its fibers, unless they
+      // come again.
+      if (open_ != kNone) Close(open_, open_fibers_);
+      open_ = section;
+      open_fibers_ = 0;
+      Open(section);
+    }
+  }
+  if (written == 0) return;
+  if (section != open_) {
+    spoiled_ = true;
+    buffer_.clear();
+    return;
+  }
+  AppendFiber(buffer_, fiber, open_fibers_++ == 0);
+  FlushIfFull();
+}
 
-  std::string& out = place == current_ ? buffer_ : wanted.held;
-  out += wanted.written++ == 0 ? "\n    {\"number\": " : ",\n    {\"number\": ";
+void InspectJsonWriter::AppendFiber(std::string& out, const ReadFiber& fiber, bool first) {
+  out += first ? "\n    {\"number\": " : ",\n    {\"number\": ";
   if (const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name)) {
     AppendInteger(out, split->number);
   } else {
@@ -110,6 +141,19 @@ void InspectJsonWriter::OnReadFiber(const ReadFiber& fiber) {
   out += ", \"line\": ";
   AppendInteger(out, fiber.line);
   out += '}';
+}
+
+void InspectJsonWriter::OnReadFiber(const ReadFiber& fiber) {
+  if (first_reading_) return OnFirstReading(fiber);
+  bool added = false;
+  const std::size_t section = index_.Of(fiber, added);
+  const std::int64_t ordinal = fibers_++;
+  if (section >= position_.size() || position_[section] == kNone) return;
+  const std::size_t place = position_[section];
+  Wanted& wanted = wanted_[place];
+  if (place < current_ || wanted.complete) return;  // the file changed since the first reading
+
+  AppendFiber(place == current_ ? buffer_ : wanted.held, fiber, wanted.written++ == 0);
 
   if (ordinal == sections_.sections()[section].last_fiber) wanted.complete = true;
   if (place == current_) {
@@ -119,6 +163,8 @@ void InspectJsonWriter::OnReadFiber(const ReadFiber& fiber) {
 }
 
 void InspectJsonWriter::End(const ReadInput& read) {
+  if (spoiled_) return;
+  if (first_reading_ && open_ != kNone) Close(open_, open_fibers_);
   while (current_ < wanted_.size()) Advance();
   buffer_ += sections_open_ ? "\n ],\n \"errors\": [" : "],\n \"errors\": [";
   bool first = true;
@@ -148,7 +194,7 @@ void InspectJsonWriter::End(const ReadInput& read) {
 }
 
 void InspectJsonWriter::FlushIfFull() {
-  if (buffer_.size() >= (1 << 16)) {
+  if (buffer_.size() >= (1 << 16) && !spoiled_) {
     out_(buffer_);
     buffer_.clear();
   }

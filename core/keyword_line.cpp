@@ -16,7 +16,10 @@ std::string UpperAscii(std::string_view text) {
 }
 
 bool KeywordLine::Read(std::string_view text) {
-  text_.clear();
+  // Written in place: the line without blanks and quotes is never longer.
+  text_.resize(text.size());
+  char* out = text_.data();
+  std::size_t size = 0;
   parameters_.clear();
   problem_.clear();
   items_.clear();
@@ -27,21 +30,22 @@ bool KeywordLine::Read(std::string_view text) {
     if (c == '"') {
       quoted = !quoted;
     } else if (quoted) {
-      text_ += c;
+      out[size++] = c;
     } else if (c == ',') {
-      item.end = text_.size();
+      item.end = size;
       items_.push_back(item);
-      item = {text_.size(), 0, std::string_view::npos};
+      item = {size, 0, std::string_view::npos};
     } else if (!IsBlank(c)) {
-      if (c == '=' && item.equals == std::string_view::npos) item.equals = text_.size();
-      text_ += c;
+      if (c == '=' && item.equals == std::string_view::npos) item.equals = size;
+      out[size++] = c;
     }
   }
+  text_.resize(size);
   if (quoted) {
     problem_ = "a double quote is not closed";
     return false;
   }
-  item.end = text_.size();
+  item.end = size;
   items_.push_back(item);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Item& at = items_[i];

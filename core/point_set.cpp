@@ -1,9 +1,12 @@
 #include "core/point_set.h"
 
 #include <cstring>
+#include <new>
 
 namespace kestrova {
 namespace {
+
+constexpr std::size_t kFirstCapacity = 64;
 
 std::uint64_t Bits(double value) {
   if (value == 0) value = 0;  // -0 and 0 are one coordinate
@@ -29,22 +32,58 @@ std::uint64_t Fingerprint(double x1, double x2) {
 
 }  // namespace
 
+PointSet::PointSet(const PointSet& other) { *this = other; }
+
+PointSet& PointSet::operator=(const PointSet& other) {
+  if (this == &other) return *this;
+  slots_.reset();
+  capacity_ = other.capacity_;
+  size_ = other.size_;
+  if (capacity_ > 0) {
+    slots_.reset(static_cast<std::uint64_t*>(std::malloc(capacity_ * sizeof(std::uint64_t))));
+    if (!slots_) throw std::bad_alloc();
+    std::memcpy(slots_.get(), other.slots_.get(), capacity_ * sizeof(std::uint64_t));
+  }
+  return *this;
+}
+
+void PointSet::Place(std::uint64_t fingerprint) {
+  const std::size_t mask = capacity_ - 1;
+  std::size_t at = static_cast<std::size_t>(fingerprint) & mask;
+  while (slots_[at] != 0) at = (at + 1) & mask;
+  slots_[at] = fingerprint;
+}
+
 void PointSet::Grow() {
-  std::vector<std::uint64_t> old = std::move(slots_);
-  slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
-  const std::size_t mask = slots_.size() - 1;
-  for (const std::uint64_t f : old) {
+  const std::size_t old = capacity_;
+  const std::size_t capacity = old == 0 ? kFirstCapacity : old * 2;
+  void* grown = std::realloc(slots_.get(), capacity * sizeof(std::uint64_t));
+  if (grown == nullptr) throw std::bad_alloc();
+  (void)slots_.release();
+  slots_.reset(static_cast<std::uint64_t*>(grown));
+  std::memset(slots_.get() + old, 0, (capacity - old) * sizeof(std::uint64_t));
+  capacity_ = capacity;
+  // Each point of the old half goes again from its place under the new
+  // mask. Taking one out breaks no search here: every one is placed anew
+  // from its own start, and one placed after the slot being read is merely
+  // placed again.
+  for (std::size_t i = 0; i < old; ++i) {
+    const std::uint64_t f = slots_[i];
     if (f == 0) continue;
-    std::size_t at = static_cast<std::size_t>(f) & mask;
-    while (slots_[at] != 0) at = (at + 1) & mask;
-    slots_[at] = f;
+    slots_[i] = 0;
+    Place(f);
   }
 }
 
-bool PointSet::Insert(double x1, double x2) {
-  if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
+std::uint64_t PointSet::Prepare(double x1, double x2) const {
   const std::uint64_t f = Fingerprint(x1, x2);
-  const std::size_t mask = slots_.size() - 1;
+  if (capacity_ > 0) __builtin_prefetch(&slots_[static_cast<std::size_t>(f) & (capacity_ - 1)]);
+  return f;
+}
+
+bool PointSet::Insert(std::uint64_t f) {
+  if ((size_ + 1) * 4 > capacity_ * 3) Grow();
+  const std::size_t mask = capacity_ - 1;
   std::size_t at = static_cast<std::size_t>(f) & mask;
   while (slots_[at] != 0) {
     if (slots_[at] == f) return false;

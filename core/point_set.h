@@ -9,20 +9,39 @@
 //   Insert(-0.0, 5) after Insert(0, 5) -> false
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace kestrova {
 
 class PointSet {
  public:
+  PointSet() = default;
+  PointSet(const PointSet& other);
+  PointSet& operator=(const PointSet& other);
+  PointSet(PointSet&&) noexcept = default;
+  PointSet& operator=(PointSet&&) noexcept = default;
+
   // True when the point is new (and now held).
-  bool Insert(double x1, double x2);
+  bool Insert(double x1, double x2) { return Insert(Prepare(x1, x2)); }
+  // The same in two steps, so that the table's memory is fetched while the
+  // caller does other work: Prepare gives the point's fingerprint and starts
+  // the fetch; Insert(fingerprint) holds it.
+  std::uint64_t Prepare(double x1, double x2) const;
+  bool Insert(std::uint64_t fingerprint);
   std::size_t size() const { return size_; }
 
  private:
+  struct Free {
+    void operator()(std::uint64_t* slots) const { std::free(slots); }
+  };
+  // Doubles the table where it lies: growing a large block moves no bytes,
+  // and only its new half is fresh memory.
   void Grow();
+  void Place(std::uint64_t fingerprint);
 
-  std::vector<std::uint64_t> slots_;  // 0: empty
+  std::unique_ptr<std::uint64_t[], Free> slots_;  // 0: empty
+  std::size_t capacity_ = 0;                      // a power of 2
   std::size_t size_ = 0;
 };
 

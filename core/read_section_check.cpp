@@ -20,18 +20,29 @@ void ReadSectionCheck::Note(Found& found, const std::string& message) {
   if (found.count++ == 0) found.first = message;
 }
 
-void ReadSectionCheck::CheckName(std::string_view name, const char* what,
-                                 const std::string& where) {
+void ReadSectionCheck::CheckName(std::string_view name, const char* what, const ReadFiber& fiber) {
   if (comma_.empty()) {
     if (std::string message = NameCommaMessage(name, what); !message.empty()) {
-      comma_ = message + " (" + where + ")";
+      comma_ = message + " (" + Where(fiber) + ")";
     }
   }
   if (not_ascii_.empty()) {
     if (std::string message = NameNotAsciiMessage(name, what); !message.empty()) {
-      not_ascii_ = message + " (" + where + ")";
+      not_ascii_ = message + " (" + Where(fiber) + ")";
     }
   }
+}
+
+void ReadSectionCheck::HoldPendingPoint() const {
+  if (!pending_.waiting) return;
+  pending_.waiting = false;
+  if (points_.Insert(pending_.fingerprint)) return;
+  if (coincident_.count++ > 0) return;
+  // + 0.0: the point of "-0" is shown as 0.
+  coincident_.first = MessageToken(pending_.name) + " at " + MessagePath(pending_.file) + ":" +
+                      std::to_string(pending_.line) + " lies at (" +
+                      MessageNumber(pending_.x1 + 0.0) + ", " + MessageNumber(pending_.x2 + 0.0) +
+                      "), as an earlier fiber does";
 }
 
 void ReadSectionCheck::Add(const ReadFiber& fiber) {
@@ -39,7 +50,8 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
   // Messages are made only for the fibers they are about.
   const auto name = [&] { return MessageToken(fiber.name); };
 
-  if (!names_.Insert(fiber.name)) {
+  const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name);
+  if (!names_.Insert(fiber.name, split)) {
     Note(duplicate_, name() + " comes again at " + Where(fiber) +
                          "; the solver refuses a name twice in one element set");
   }
@@ -47,19 +59,21 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
     Note(not_positive_, name() + " at " + Where(fiber) + " has area \"" +
                             MessageToken(fiber.area_text) + "\", zero or negative");
   }
-  if (!points_.Insert(fiber.coord1, fiber.coord2)) {
-    // + 0.0: the point of "-0" is shown as 0.
-    Note(coincident_, name() + " at " + Where(fiber) + " lies at (" +
-                          MessageNumber(fiber.coord1 + 0.0) + ", " +
-                          MessageNumber(fiber.coord2 + 0.0) + "), as an earlier fiber does");
-  }
+  HoldPendingPoint();
+  pending_.waiting = true;
+  pending_.fingerprint = points_.Prepare(fiber.coord1, fiber.coord2);
+  pending_.x1 = fiber.coord1;
+  pending_.x2 = fiber.coord2;
+  pending_.name = fiber.name;
+  if (pending_.file != fiber.file) pending_.file = fiber.file;
+  pending_.line = fiber.line;
 
-  if (const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name)) {
+  if (split) {
     if (numbered_ && split->prefix == last_prefix_ && split->number != last_number_ + 1) {
       Note(gap_, MessageToken(last_name_) + " is followed by " + name() + " at " + Where(fiber));
     }
     numbered_ = true;
-    last_prefix_ = split->prefix;
+    if (split->prefix != last_prefix_) last_prefix_ = split->prefix;
     last_number_ = split->number;
     last_name_ = fiber.name;
   } else {
@@ -71,20 +85,21 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
   if (!(comma_.empty() || not_ascii_.empty())) {
     // Both found: nothing more to learn.
   } else {
-    CheckName(fiber.name, "rebar name", Where(fiber));
+    CheckName(fiber.name, "rebar name", fiber);
     if (fibers_ == 0 || fiber.element != last_element_) {
       last_element_ = fiber.element;
-      CheckName(fiber.element, "element name", Where(fiber));
+      CheckName(fiber.element, "element name", fiber);
     }
     if (fibers_ == 0 || fiber.material != last_material_) {
       last_material_ = fiber.material;
-      CheckName(fiber.material, "material name", Where(fiber));
+      CheckName(fiber.material, "material name", fiber);
     }
   }
   ++fibers_;
 }
 
 std::vector<CheckWarning> ReadSectionCheck::Warnings() const {
+  HoldPendingPoint();
   std::vector<CheckWarning> warnings;
   const std::pair<const char*, const Found*> found[] = {{"duplicate-name", &duplicate_},
                                                         {"area-not-positive", &not_positive_},

@@ -45,19 +45,33 @@ class ReadSectionCheck {
   SectionProperties Properties() const { return sums_.Properties(); }
   std::vector<CheckWarning> Warnings() const;
 
+  // The last fiber's point is held when the next fiber comes, or when the
+  // warnings are asked for: its slot of the table is fetched meanwhile.
+
  private:
   struct Found {
     std::int64_t count = 0;
     std::string first;  // the message of the first fiber concerned
   };
   void Note(Found& found, const std::string& message);
-  void CheckName(std::string_view name, const char* what, const std::string& where);
+  void CheckName(std::string_view name, const char* what, const ReadFiber& fiber);
+  void HoldPendingPoint() const;
 
   AreaSums sums_;
   std::int64_t fibers_ = 0;
   RebarNameSet names_;
-  PointSet points_;
-  Found duplicate_, not_positive_, coincident_, gap_;
+  Found duplicate_, not_positive_, gap_;
+  // The point check runs one fiber behind; what it tells is known only then.
+  struct PendingPoint {
+    bool waiting = false;
+    std::uint64_t fingerprint = 0;
+    double x1 = 0, x2 = 0;
+    std::string name, file;
+    std::int64_t line = 0;
+  };
+  mutable PointSet points_;
+  mutable Found coincident_;
+  mutable PendingPoint pending_;
   std::string comma_, not_ascii_;
   // The last numbered name, for numbers-gap.
   bool numbered_ = false;

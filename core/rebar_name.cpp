@@ -23,13 +23,17 @@ std::optional<RebarNameNumber> SplitRebarName(std::string_view name) {
   return RebarNameNumber{name.substr(0, begin), name.substr(begin), number};
 }
 
-bool RebarNameSet::Insert(std::string_view name) {
-  const std::optional<RebarNameNumber> split = SplitRebarName(name);
+bool RebarNameSet::Insert(std::string_view name, const std::optional<RebarNameNumber>& split) {
   if (!split) return others_.emplace(name).second;
   std::string_view digits = split->digits;
   if (digits.starts_with('-')) digits.remove_prefix(1);
   const std::size_t width = digits.size() > 1 && digits[0] == '0' ? digits.size() : 0;
-  std::map<std::int64_t, std::int64_t>& runs = runs_[{std::string(split->prefix), width}];
+  if (last_.runs == nullptr || width != last_.width || split->prefix != last_.prefix) {
+    last_.prefix = split->prefix;
+    last_.width = width;
+    last_.runs = &runs_[{last_.prefix, width}];  // a map's elements stay where they are
+  }
+  Runs& runs = *last_.runs;
   const std::int64_t n = split->number;
   auto next = runs.upper_bound(n);  // the first run starting after n
   if (next != runs.begin()) {

@@ -38,15 +38,32 @@ std::optional<RebarNameNumber> SplitRebarName(std::string_view name);
 class RebarNameSet {
  public:
   // True when `name` is new (and now held); false when it came before.
-  bool Insert(std::string_view name);
+  bool Insert(std::string_view name) { return Insert(name, SplitRebarName(name)); }
+  // The same, given what SplitRebarName made of it.
+  bool Insert(std::string_view name, const std::optional<RebarNameNumber>& split);
 
  private:
+  using Runs = std::map<std::int64_t, std::int64_t>;
+
   // By prefix and zero-padded width (0 for a number written without leading
   // zeros): the runs of numbers held, first -> last. Together they give back
   // the name's text, so two names share a key and a number only when they are
   // the same text.
-  std::map<std::pair<std::string, std::size_t>, std::map<std::int64_t, std::int64_t>> runs_;
+  std::map<std::pair<std::string, std::size_t>, Runs> runs_;
   std::unordered_set<std::string> others_;
+  // The runs of the last name's key: names in a section mostly share one.
+  // A copy starts without it, since it points into the map it was taken from.
+  struct LastKey {
+    std::string prefix;
+    std::size_t width = 0;
+    Runs* runs = nullptr;
+    LastKey() = default;
+    LastKey(const LastKey&) {}
+    LastKey& operator=(const LastKey&) {
+      runs = nullptr;
+      return *this;
+    }
+  } last_;
 };
 
 }  // namespace kestrova

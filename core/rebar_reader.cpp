@@ -25,6 +25,16 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "'" + MessageToken(text) + "'"; }
 
+// ASCII letters without case: "Beam" and "BEAM" are the same.
+bool SameWithoutCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
 class Reader {
  public:
   Reader(InputOpener& opener, ReadFiberObserver& observer, const ReadOptions& options)
@@ -40,6 +50,8 @@ class Reader {
   // it was too long (refused) and is passed over.
   bool JoinKeyword(std::string_view first);
   void Keyword();
+  // The listing's own keyword line, read at once; false for any other.
+  bool ListingRebar();
   void Rebar();
   void Data(std::string_view line);
   // The value of the one parameter of `names` a keyword takes, or the
@@ -73,6 +85,7 @@ void Reader::Refuse(const std::string& file, std::int64_t line, std::string mess
 }
 
 void Reader::TakeReadProblem() {
+  if (!lines_.has_read_problem()) return;
   InputError problem = lines_.TakeReadProblem();
   if (!problem.message.empty()) Refuse(problem.file, problem.line, std::move(problem.message));
 }
@@ -109,7 +122,7 @@ ReadInput Reader::Read(const std::string& path) {
 }
 
 bool Reader::JoinKeyword(std::string_view first) {
-  keyword_file_ = lines_.file();
+  if (keyword_file_ != lines_.file()) keyword_file_ = lines_.file();
   keyword_line_ = lines_.line_number();
   bool too_long = lines_.line_too_long();
   keyword_text_.assign(first);
@@ -148,7 +161,29 @@ bool Reader::OneParameter(std::span<const std::string_view> names, std::string_v
   return found;
 }
 
+bool Reader::ListingRebar() {
+  // "*rebar,element=beam,material=M,name=N" with no blank, quote or other
+  // comma: what KeywordLine would read, without its general work.
+  static constexpr std::string_view kStart = "*rebar,element=beam,material=";
+  const std::string_view text = keyword_text_;
+  if (!text.starts_with(kStart)) return false;
+  const std::string_view rest = text.substr(kStart.size());
+  const std::size_t comma = rest.find(',');
+  if (comma == 0 || comma == std::string_view::npos) return false;
+  const std::string_view name = rest.substr(comma + 1);
+  if (!name.starts_with("name=") || name.size() == 5) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '"' || (c == ',' && i != comma)) return false;
+  }
+  in_rebar_ = true;
+  material_ = rest.substr(0, comma);
+  name_ = name.substr(5);
+  return true;
+}
+
 void Reader::Keyword() {
+  if (ListingRebar()) return;
   if (!keyword_.Read(keyword_text_)) {
     in_rebar_ = false;
     Refuse(keyword_file_, keyword_line_, keyword_.problem());
@@ -200,7 +235,7 @@ void Reader::Rebar() {
     }
   }
   if (!given[kElement]) return Refuse(keyword_file_, keyword_line_, "*REBAR needs ELEMENT=");
-  if (UpperAscii(values[kElement]) != "BEAM") {
+  if (!SameWithoutCase(values[kElement], "BEAM")) {
     ++result_.other_rebar;
     return;
   }

@@ -17,28 +17,56 @@
 namespace kestrova {
 namespace {
 
-// The JSON of `text` read twice, with the sections `wanted` (all when empty),
-// and how many pieces it went out in.
-std::string Json(const std::string& text, std::vector<std::size_t> wanted = {},
-                 int* pieces = nullptr) {
+struct JsonRead {
+  std::string first;   // of one reading, "" when it was spoiled
+  std::string second;  // of a second reading
+  int pieces = 0;      // how many pieces the first went out in
+};
+
+// The JSON of `text` with the sections `wanted` (all when empty), of one
+// reading and of two.
+JsonRead Json(const std::string& text, std::vector<std::size_t> wanted = {}) {
   MemoryInputOpener opener({{"m.inp", text}});
-  ReadSections sections;
-  const ReadInput read = ReadRebar("m.inp", opener, sections);
-  if (wanted.empty()) {
-    for (std::size_t i = 0; i < sections.sections().size(); ++i) wanted.push_back(i);
+  // The numbers of the sections `wanted` names, from a reading of their own.
+  ReadSections known;
+  ReadRebar("m.inp", opener, known);
+  std::function<bool(const ReadSection&)> picked;
+  if (!wanted.empty()) {
+    picked = [&known, wanted](const ReadSection& s) {
+      for (const std::size_t i : wanted) {
+        const ReadSection& w = known.sections()[i];
+        if (SectionKey(s.in_part, s.part, s.element) == SectionKey(w.in_part, w.part, w.element)) {
+          return true;
+        }
+      }
+      return false;
+    };
+  } else {
+    for (std::size_t i = 0; i < known.sections().size(); ++i) wanted.push_back(i);
   }
-  std::string out;
-  int count = 0;
-  InspectJsonWriter json(
+
+  JsonRead json;
+  ReadSections sections;
+  InspectJsonWriter first(
       [&](std::string_view piece) {
-        out += piece;
-        ++count;
+        json.first += piece;
+        ++json.pieces;
       },
-      "m.inp", sections, wanted);
-  ReadRebar("m.inp", opener, json);
-  json.End(read);
-  if (pieces != nullptr) *pieces = count;
-  return out;
+      "m.inp", sections, picked);
+  ReadFiberObservers both;
+  both.Add(sections);
+  both.Add(first);
+  const ReadInput read = ReadRebar("m.inp", opener, both);
+  if (first.spoiled()) {
+    json.first.clear();
+  } else {
+    first.End(read);
+  }
+  InspectJsonWriter second([&](std::string_view piece) { json.second += piece; }, "m.inp", sections,
+                           wanted);
+  ReadRebar("m.inp", opener, second);
+  second.End(read);
+  return json;
 }
 
 // Each section's elements and its fibers' names, in the order the JSON has them.
@@ -58,9 +86,12 @@ std::string Outline(const std::string& json) {
 }
 
 TEST(InspectJson, IsTheIssuesFormExactly) {
-  EXPECT_EQ(Json("*Part, name=Beam\n*rebar,element=beam,material=S,name=rebar-001\n"
-                 "A,1,-1.5,2E3\n*End Part\n*rebar,element=beam,material=St\\1,name=x\n"
-                 "7,0,0,0\n*rebar\n"),
+  const JsonRead json = Json(
+      "*Part, name=Beam\n*rebar,element=beam,material=S,name=rebar-001\n"
+      "A,1,-1.5,2E3\n*End Part\n*rebar,element=beam,material=St\\1,name=x\n"
+      "7,0,0,0\n*rebar\n");
+  EXPECT_EQ(json.first, json.second);
+  EXPECT_EQ(json.second,
             "{\"format\": \"kestrova-inspect\", \"version\": 1,\n"
             " \"file\": \"m.inp\",\n"
             " \"sections\": [\n"
@@ -98,41 +129,58 @@ TEST(InspectJson, GroupsFibersBySectionWhateverOrderTheyComeIn) {
     std::string text;
     std::vector<std::size_t> wanted;
     std::string outline;
+    bool one_reading;  // whether one reading writes it
   } cases[] = {
       {"one after another",
        r1 + "A,1,0,0\n" + r2 + "A,1,1,0\nB,1,0,0\n" + r3 + "B,1,1,0\n",
        {},
-       " A,r1,r2 B,r2,r3"},
+       " A,r1,r2 B,r2,r3",
+       true},
       {"interleaved: B held while A goes on",
        r1 + "A,1,0,0\nB,1,0,0\n" + r2 + "A,1,1,0\nB,1,1,0\n" + r3 + "A,1,2,0\n",
        {},
-       " A,r1,r2,r3 B,r1,r2"},
+       " A,r1,r2,r3 B,r1,r2",
+       false},
       {"a third section done before the second",
        r1 + "A,1,0,0\nB,1,0,0\nC,1,0,0\n" + r2 + "C,1,1,0\nA,1,1,0\n" + r3 + "B,1,1,0\n",
        {},
-       " A,r1,r2 B,r1,r3 C,r1,r2"},
+       " A,r1,r2 B,r1,r3 C,r1,r2",
+       false},
       {"some sections, in the order asked for",
        r1 + "A,1,0,0\nB,1,0,0\nC,1,0,0\n" + r2 + "C,1,1,0\nA,1,1,0\n",
-       {2, 0},
-       " C,r1,r2 A,r1,r2"},
-      {"no section", "*node\n1,0,0\n", {}, ""},
+       {0, 2},
+       " A,r1,r2 C,r1,r2",
+       false},
+      {"some sections, the others between them",
+       r1 + "A,1,0,0\nB,1,0,0\n" + r2 + "A,1,1,0\nB,1,1,0\nC,1,0,0\n" + r3 + "B,1,2,0\nC,1,1,0\n",
+       {0, 2},
+       " A,r1,r2 C,r2,r3",
+       true},
+      {"no section", "*node\n1,0,0\n", {}, "", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(Outline(Json(c.text, c.wanted)), c.outline) << c.why;
+  for (const auto& c : cases) {
+    const JsonRead json = Json(c.text, c.wanted);
+    EXPECT_EQ(Outline(json.second), c.outline) << c.why;
+    EXPECT_EQ(!json.first.empty(), c.one_reading) << c.why;
+    if (c.one_reading) {
+      EXPECT_EQ(json.first, json.second) << c.why;
+    }
+  }
 }
 
 TEST(InspectJson, StreamsAFileOfOneSectionInPieces) {
   std::string text = "*rebar,element=beam,material=S,name=r\n";
   for (int i = 0; i < 20000; ++i) text += "A,1," + std::to_string(i) + ",0\n";
-  int pieces = 0;
-  const std::string json = Json(text, {}, &pieces);
-  EXPECT_GT(pieces, 10);
-  EXPECT_TRUE(json.ends_with("\"errors\": []}\n")) << json.substr(json.size() - 200);
+  const JsonRead json = Json(text);
+  EXPECT_GT(json.pieces, 10);
+  EXPECT_EQ(json.first, json.second);
+  EXPECT_TRUE(json.first.ends_with("\"errors\": []}\n"));
 }
 
 TEST(InspectJson, SaysHowManyRefusedLinesItDoesNotList) {
   std::string text;
   for (int i = 0; i < 1005; ++i) text += "*rebar\n";
-  const std::string json = Json(text);
+  const std::string json = Json(text).first;
   EXPECT_NE(json.find("{\"file\": \"m.inp\", \"line\": 1000, \"message\": \"*REBAR needs "
                       "ELEMENT=\"},\n  {\"file\": \"m.inp\", \"line\": null, \"message\": \"5 more "
                       "refused lines are not listed\"}\n ]}\n"),
