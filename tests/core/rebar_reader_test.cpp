@@ -152,6 +152,29 @@ TEST(RebarReader, SyntaxVariantsReadToTheSameFibers) {
   }
 }
 
+// The listing's own keyword lines are read at once; they read as any
+// other spelling of them does.
+TEST(RebarReader, TheListingsKeywordLinesReadAsTheirOtherSpellings) {
+  const std::string data = "S,1,0,0\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"*rebar,element=beam,material=iSteel01,name=rebar-001",
+       "*Rebar, Element=Beam, Material=iSteel01, Name=rebar-001"},
+      {"*rebar,element=beam,material=a=b,name=x=y", "*REBAR,ELEMENT=BEAM,MATERIAL=a=b,NAME=x=y"},
+      {"*rebar,element=beam,material=钢*,name=**", "*rebar ,element=beam,material=钢*,name=**"},
+      {"*rebar,element=beam,material=S,name=R,x=1", "*rebar ,element=beam,material=S,name=R,x=1"},
+      {"*rebar,element=beam,material=S,name=R,", "*rebar ,element=beam,material=S,name=R,"},
+      {"*rebar,element=beam,material=,name=R", "*rebar ,element=beam,material=,name=R"},
+      {"*rebar,element=beam,material=S,name=", "*rebar ,element=beam,material=S,name="},
+      {"*rebar,element=beam,material=S,NAME=R", "*rebar ,element=beam,material=S,NAME=R"},
+  };
+  for (const auto& [listing, other] : cases) {
+    const ReadFibers a = ReadFromMemory({{"m.inp", listing + "\n" + data}});
+    const ReadFibers b = ReadFromMemory({{"m.inp", other + "\n" + data}});
+    EXPECT_EQ(a.fibers, b.fibers) << listing;
+    EXPECT_EQ(a.errors, b.errors) << listing;
+  }
+}
+
 TEST(RebarReader, CountsWhatItPassesOver) {
   const ReadFibers r = ReadFromMemory({{"m.inp",
                                         "*rebar,element=continuum,material=S,name=c1\nS,1,0,0\n"
