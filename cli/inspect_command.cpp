@@ -77,14 +77,6 @@ std::string Wanted(const CliArguments& read, const std::string& file, const Read
   return {};
 }
 
-std::vector<PictureKeyEntry> PictureKey(const ReadSection& section) {
-  std::vector<PictureKeyEntry> key;
-  for (std::size_t i = 0; section.materials.size() > 1 && i < section.materials.size(); ++i) {
-    key.push_back({section.materials[i], SectionMaterialColor(i)});
-  }
-  return key;
-}
-
 }  // namespace
 
 const CommandOptions& InspectOptions() {
@@ -229,7 +221,7 @@ int RunInspectCli(const CliArguments& read, const InspectOperands& operands, std
     } else {
       const ReadSection& section = sections.sections()[wanted.front()];
       picture = DrawSectionPicture(section.points, section.first_name, 0, 0, kPictureSize,
-                                   kPictureSize, PictureKey(section));
+                                   kPictureSize, MaterialKey(section));
     }
     if (!WriteWhole(*read.svg, SectionPictureSvg(picture))) written = false;
   }

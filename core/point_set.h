@@ -33,7 +33,7 @@ class PointSet {
 
  private:
   struct Free {
-    void operator()(std::uint64_t* slots) const { std::free(slots); }
+    void operator()(std::uint64_t* table) const { std::free(table); }
   };
   // Doubles the table where it lies: growing a large block moves no bytes,
   // and only its new half is fresh memory.

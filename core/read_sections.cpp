@@ -40,6 +40,14 @@ std::uint32_t SectionMaterialColor(std::size_t k) {
   return kColors[k % std::size(kColors)];
 }
 
+std::vector<PictureKeyEntry> MaterialKey(const ReadSection& section) {
+  std::vector<PictureKeyEntry> key;
+  for (std::size_t i = 0; section.materials.size() > 1 && i < section.materials.size(); ++i) {
+    key.push_back({section.materials[i], SectionMaterialColor(i)});
+  }
+  return key;
+}
+
 std::size_t SectionIndex::Of(const ReadFiber& fiber, bool& added) {
   added = false;
   if (last_ != static_cast<std::size_t>(-1) && fiber.element == last_element_ &&

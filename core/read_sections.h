@@ -52,6 +52,10 @@ struct ReadSection {
 // first, then colours far from it and from each other, again after twelve.
 std::uint32_t SectionMaterialColor(std::size_t k);
 
+// The picture's key of a section's materials, each in its colour; none for
+// one material.
+std::vector<PictureKeyEntry> MaterialKey(const ReadSection& section);
+
 // Numbers the sections of fibers in the order they first come; a second
 // reading of the same file numbers them the same.
 class SectionIndex {
