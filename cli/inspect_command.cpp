@@ -188,11 +188,12 @@ int RunInspectCli(const CliArguments& read, const InspectOperands& operands, std
         err, "kestrova-cli: %lld more refused lines are not listed\n",
         static_cast<long long>(input.error_count - static_cast<std::int64_t>(input.errors.size())));
   }
-  std::string text = InspectSummaryText(path, input, sections) + "\n";
+  const std::string summary = InspectSummaryText(path, input, sections) + "\n";
+  std::fwrite(summary.data(), 1, summary.size(), out);
   for (const std::size_t index : wanted) {
-    text += "\n" + InspectSectionText(sections.sections()[index]);
+    const std::string text = "\n" + InspectSectionText(sections.sections()[index]);
+    std::fwrite(text.data(), 1, text.size(), out);
   }
-  std::fwrite(text.data(), 1, text.size(), out);
 
   if (json && !json->spoiled()) {
     json->End(input);

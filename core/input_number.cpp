@@ -12,6 +12,24 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 InputNumberRead ReadInputNumber(std::string_view text, double& value) {
+  // The common case at once: digits and a point alone (what listings
+  // write), which from_chars reads as the solver does.
+  if (!text.empty() && text.size() < 40) {
+    bool plain = true;
+    std::size_t digits = 0;
+    for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size() && plain; ++i) {
+      digits += IsDigit(text[i]);
+      plain = IsDigit(text[i]) || text[i] == '.';
+    }
+    if (plain && digits > 0) {
+      double read = 0;
+      const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+      if (error == std::errc() && stop == text.data() + text.size()) {
+        value = read;
+        return InputNumberRead::kRead;
+      }
+    }
+  }
   // Checked by hand first: from_chars would take "inf", "nan" and hex-like
   // texts, and knows no "D" exponent.
   std::size_t at = 0;

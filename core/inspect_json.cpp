@@ -134,10 +134,22 @@ void InspectJsonWriter::AppendFiber(std::string& out, const ReadFiber& fiber, bo
   out += fiber.coord1_text;
   out += "\", \"coord2\": \"";
   out += fiber.coord2_text;
+  // A section's fibers mostly share their material and file: each is
+  // escaped once for a run of them.
+  if (fiber.material != material_ || material_json_.empty()) {
+    material_ = fiber.material;
+    material_json_.clear();
+    AppendJsonString(material_json_, material_);
+  }
+  if (fiber.file != file_ || file_json_.empty()) {
+    file_ = fiber.file;
+    file_json_.clear();
+    AppendJsonString(file_json_, file_);
+  }
   out += "\", \"material\": ";
-  AppendJsonString(out, fiber.material);
+  out += material_json_;
   out += ", \"file\": ";
-  AppendJsonString(out, fiber.file);
+  out += file_json_;
   out += ", \"line\": ";
   AppendInteger(out, fiber.line);
   out += '}';

@@ -105,7 +105,8 @@ class InspectJsonWriter : public ReadFiberObserver {
   SectionIndex index_;
   std::int64_t fibers_ = 0;
   std::string buffer_;
-  std::string fiber_;
+  // The last material and file, and their JSON texts.
+  std::string material_, material_json_, file_, file_json_;
   bool sections_open_ = false;
 };
 

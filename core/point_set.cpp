@@ -6,7 +6,7 @@
 namespace kestrova {
 namespace {
 
-constexpr std::size_t kFirstCapacity = 64;
+constexpr std::size_t kFirstCapacity = 8;
 
 std::uint64_t Bits(double value) {
   if (value == 0) value = 0;  // -0 and 0 are one coordinate
@@ -39,6 +39,7 @@ PointSet& PointSet::operator=(const PointSet& other) {
   slots_.reset();
   capacity_ = other.capacity_;
   size_ = other.size_;
+  first_ = other.first_;
   if (capacity_ > 0) {
     slots_.reset(static_cast<std::uint64_t*>(std::malloc(capacity_ * sizeof(std::uint64_t))));
     if (!slots_) throw std::bad_alloc();
@@ -82,6 +83,16 @@ std::uint64_t PointSet::Prepare(double x1, double x2) const {
 }
 
 bool PointSet::Insert(std::uint64_t f) {
+  if (size_ == 0) {
+    first_ = f;
+    size_ = 1;
+    return true;
+  }
+  if (capacity_ == 0) {
+    if (f == first_) return false;
+    Grow();
+    Place(first_);
+  }
   if ((size_ + 1) * 4 > capacity_ * 3) Grow();
   const std::size_t mask = capacity_ - 1;
   std::size_t at = static_cast<std::size_t>(f) & mask;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace kestrova {
 
@@ -18,9 +19,16 @@ class PointSet {
  public:
   PointSet() = default;
   PointSet(const PointSet& other);
+  // Moves leave `other` empty.
   PointSet& operator=(const PointSet& other);
-  PointSet(PointSet&&) noexcept = default;
-  PointSet& operator=(PointSet&&) noexcept = default;
+  PointSet(PointSet&& other) noexcept { *this = std::move(other); }
+  PointSet& operator=(PointSet&& other) noexcept {
+    slots_ = std::move(other.slots_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    size_ = std::exchange(other.size_, 0);
+    first_ = std::exchange(other.first_, 0);
+    return *this;
+  }
 
   // True when the point is new (and now held).
   bool Insert(double x1, double x2) { return Insert(Prepare(x1, x2)); }
@@ -43,6 +51,8 @@ class PointSet {
   std::unique_ptr<std::uint64_t[], Free> slots_;  // 0: empty
   std::size_t capacity_ = 0;                      // a power of 2
   std::size_t size_ = 0;
+  // The first point, held without a table: a section of one fiber needs none.
+  std::uint64_t first_ = 0;
 };
 
 }  // namespace kestrova

@@ -16,19 +16,26 @@ std::string Counted(std::int64_t count) {
 
 }  // namespace
 
+ReadSectionCheck::Findings& ReadSectionCheck::Noted() const {
+  if (!found_) found_ = std::make_unique<Findings>();
+  return *found_;
+}
+
 void ReadSectionCheck::Note(Found& found, const std::string& message) {
   if (found.count++ == 0) found.first = message;
 }
 
 void ReadSectionCheck::CheckName(std::string_view name, const char* what, const ReadFiber& fiber) {
-  if (comma_.empty()) {
+  if (!comma_found_) {
     if (std::string message = NameCommaMessage(name, what); !message.empty()) {
-      comma_ = message + " (" + Where(fiber) + ")";
+      Noted().comma = message + " (" + Where(fiber) + ")";
+      comma_found_ = true;
     }
   }
-  if (not_ascii_.empty()) {
+  if (!not_ascii_found_) {
     if (std::string message = NameNotAsciiMessage(name, what); !message.empty()) {
-      not_ascii_ = message + " (" + Where(fiber) + ")";
+      Noted().not_ascii = message + " (" + Where(fiber) + ")";
+      not_ascii_found_ = true;
     }
   }
 }
@@ -37,12 +44,13 @@ void ReadSectionCheck::HoldPendingPoint() const {
   if (!pending_.waiting) return;
   pending_.waiting = false;
   if (points_.Insert(pending_.fingerprint)) return;
-  if (coincident_.count++ > 0) return;
+  Found& coincident = Noted().coincident;
+  if (coincident.count++ > 0) return;
   // + 0.0: the point of "-0" is shown as 0.
-  coincident_.first = MessageToken(pending_.name) + " at " + MessagePath(pending_.file) + ":" +
-                      std::to_string(pending_.line) + " lies at (" +
-                      MessageNumber(pending_.x1 + 0.0) + ", " + MessageNumber(pending_.x2 + 0.0) +
-                      "), as an earlier fiber does";
+  coincident.first = MessageToken(pending_.name) + " at " + MessagePath(pending_.file) + ":" +
+                     std::to_string(pending_.line) + " lies at (" +
+                     MessageNumber(pending_.x1 + 0.0) + ", " + MessageNumber(pending_.x2 + 0.0) +
+                     "), as an earlier fiber does";
 }
 
 void ReadSectionCheck::Add(const ReadFiber& fiber) {
@@ -52,12 +60,12 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
 
   const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name);
   if (!names_.Insert(fiber.name, split)) {
-    Note(duplicate_, name() + " comes again at " + Where(fiber) +
-                         "; the solver refuses a name twice in one element set");
+    Note(Noted().duplicate, name() + " comes again at " + Where(fiber) +
+                                "; the solver refuses a name twice in one element set");
   }
   if (!(fiber.area > 0)) {
-    Note(not_positive_, name() + " at " + Where(fiber) + " has area \"" +
-                            MessageToken(fiber.area_text) + "\", zero or negative");
+    Note(Noted().not_positive, name() + " at " + Where(fiber) + " has area \"" +
+                                   MessageToken(fiber.area_text) + "\", zero or negative");
   }
   HoldPendingPoint();
   pending_.waiting = true;
@@ -70,7 +78,8 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
 
   if (split) {
     if (numbered_ && split->prefix == last_prefix_ && split->number != last_number_ + 1) {
-      Note(gap_, MessageToken(last_name_) + " is followed by " + name() + " at " + Where(fiber));
+      Note(Noted().gap,
+           MessageToken(last_name_) + " is followed by " + name() + " at " + Where(fiber));
     }
     numbered_ = true;
     if (split->prefix != last_prefix_) last_prefix_ = split->prefix;
@@ -82,7 +91,7 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
 
   // Names are judged each as it first comes: sections repeat their element
   // and material on every fiber.
-  if (!(comma_.empty() || not_ascii_.empty())) {
+  if (comma_found_ && not_ascii_found_) {
     // Both found: nothing more to learn.
   } else {
     CheckName(fiber.name, "rebar name", fiber);
@@ -101,15 +110,17 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
 std::vector<CheckWarning> ReadSectionCheck::Warnings() const {
   HoldPendingPoint();
   std::vector<CheckWarning> warnings;
-  const std::pair<const char*, const Found*> found[] = {{"duplicate-name", &duplicate_},
-                                                        {"area-not-positive", &not_positive_},
-                                                        {"coincident-fibers", &coincident_},
-                                                        {"numbers-gap", &gap_}};
+  if (!found_) return warnings;
+  const std::pair<const char*, const Found*> found[] = {
+      {"duplicate-name", &found_->duplicate},
+      {"area-not-positive", &found_->not_positive},
+      {"coincident-fibers", &found_->coincident},
+      {"numbers-gap", &found_->gap}};
   for (const auto& [code, f] : found) {
     if (f->count > 0) warnings.push_back({code, f->first + " (" + Counted(f->count) + ")"});
   }
-  if (!comma_.empty()) warnings.push_back({"name-comma", comma_});
-  if (!not_ascii_.empty()) warnings.push_back({"name-not-ascii", not_ascii_});
+  if (comma_found_) warnings.push_back({"name-comma", found_->comma});
+  if (not_ascii_found_) warnings.push_back({"name-not-ascii", found_->not_ascii});
   return warnings;
 }
 

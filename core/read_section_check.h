@@ -25,6 +25,7 @@
 //     ASCII (model.inp:7)"}
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,22 @@ class ReadSectionCheck {
     std::int64_t count = 0;
     std::string first;  // the message of the first fiber concerned
   };
-  void Note(Found& found, const std::string& message);
+  // What the warnings say, made only when one is found: most sections have
+  // none, and a file may have a section for each of many elements.
+  struct Findings {
+    Found duplicate, not_positive, gap, coincident;
+    std::string comma, not_ascii;
+  };
+  Findings& Noted() const;
+  static void Note(Found& found, const std::string& message);
   void CheckName(std::string_view name, const char* what, const ReadFiber& fiber);
   void HoldPendingPoint() const;
 
   AreaSums sums_;
   std::int64_t fibers_ = 0;
   RebarNameSet names_;
-  Found duplicate_, not_positive_, gap_;
+  mutable std::unique_ptr<Findings> found_;
+  bool comma_found_ = false, not_ascii_found_ = false;
   // The point check runs one fiber behind; what it tells is known only then.
   struct PendingPoint {
     bool waiting = false;
@@ -70,9 +79,7 @@ class ReadSectionCheck {
     std::int64_t line = 0;
   };
   mutable PointSet points_;
-  mutable Found coincident_;
   mutable PendingPoint pending_;
-  std::string comma_, not_ascii_;
   // The last numbered name, for numbers-gap.
   bool numbered_ = false;
   std::string last_prefix_, last_name_;

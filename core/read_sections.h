@@ -18,6 +18,7 @@
 //   sections.sections()[0].check.Properties(), .Warnings()
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -84,7 +85,8 @@ class ReadSections : public ReadFiberObserver {
   explicit ReadSections(bool keep_points = false) : keep_points_(keep_points) {}
 
   void OnReadFiber(const ReadFiber& fiber) override;
-  const std::vector<ReadSection>& sections() const { return sections_; }
+  // A deque: a section stays where it is while others are added.
+  const std::deque<ReadSection>& sections() const { return sections_; }
   std::int64_t fibers() const { return fibers_; }
 
   // The section of the fiber last read.
@@ -94,7 +96,7 @@ class ReadSections : public ReadFiberObserver {
   std::vector<std::size_t> Find(std::string_view name) const;
 
  private:
-  std::vector<ReadSection> sections_;
+  std::deque<ReadSection> sections_;
   SectionIndex index_;
   bool keep_points_;
   std::int64_t fibers_ = 0;

@@ -28,6 +28,23 @@ bool RebarNameSet::Insert(std::string_view name, const std::optional<RebarNameNu
   std::string_view digits = split->digits;
   if (digits.starts_with('-')) digits.remove_prefix(1);
   const std::size_t width = digits.size() > 1 && digits[0] == '0' ? digits.size() : 0;
+  const std::int64_t number = split->number;
+  if (runs_.empty()) {
+    if (!one_.held) {
+      one_ = {true, std::string(split->prefix), width, number, number};
+      return true;
+    }
+    if (width == one_.width && split->prefix == one_.prefix) {
+      if (number >= one_.first && number <= one_.last) return false;
+      if (number == one_.last + 1) {
+        one_.last = number;
+        return true;
+      }
+    }
+    // Another run: from here on they are all kept in the map.
+    runs_[{one_.prefix, one_.width}].emplace(one_.first, one_.last);
+    one_.held = false;
+  }
   if (last_.runs == nullptr || width != last_.width || split->prefix != last_.prefix) {
     last_.prefix = split->prefix;
     last_.width = width;

@@ -49,6 +49,14 @@ class RebarNameSet {
   // zeros): the runs of numbers held, first -> last. Together they give back
   // the name's text, so two names share a key and a number only when they are
   // the same text.
+  // A section numbered one after another needs one run alone: it is held
+  // here, and the map is made only for a second.
+  struct OneRun {
+    bool held = false;
+    std::string prefix;
+    std::size_t width = 0;
+    std::int64_t first = 0, last = 0;
+  } one_;
   std::map<std::pair<std::string, std::size_t>, Runs> runs_;
   std::unordered_set<std::string> others_;
   // The runs of the last name's key: names in a section mostly share one.

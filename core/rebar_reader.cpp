@@ -65,7 +65,8 @@ class Reader {
   ReadInput result_;
 
   KeywordLine keyword_;
-  std::string keyword_text_;
+  std::string keyword_text_;       // a keyword line joined from several
+  std::string_view keyword_view_;  // the keyword line being read
   std::string keyword_file_;
   std::int64_t keyword_line_ = 0;
 
@@ -125,19 +126,25 @@ bool Reader::JoinKeyword(std::string_view first) {
   if (keyword_file_ != lines_.file()) keyword_file_ = lines_.file();
   keyword_line_ = lines_.line_number();
   bool too_long = lines_.line_too_long();
-  keyword_text_.assign(first);
-  std::string_view line = first;
-  while (Trimmed(line).ends_with(',')) {
-    if (!lines_.Next(line)) break;
-    TakeReadProblem();
-    ++result_.lines;
-    if (Trimmed(line).starts_with("**")) {
-      line = ",";  // a comment within: the keyword goes on after it
-      continue;
+  // Most keyword lines go on in no other line: they are read where they
+  // stand, until the next line is asked for.
+  keyword_view_ = first;
+  if (Trimmed(first).ends_with(',')) {
+    keyword_text_.assign(first);
+    std::string_view line = first;
+    while (Trimmed(line).ends_with(',')) {
+      if (!lines_.Next(line)) break;
+      TakeReadProblem();
+      ++result_.lines;
+      if (Trimmed(line).starts_with("**")) {
+        line = ",";  // a comment within: the keyword goes on after it
+        continue;
+      }
+      too_long = too_long || lines_.line_too_long() ||
+                 keyword_text_.size() + line.size() > kMaxInputLineBytes;
+      if (!too_long) keyword_text_.append(line);
     }
-    too_long = too_long || lines_.line_too_long() ||
-               keyword_text_.size() + line.size() > kMaxInputLineBytes;
-    if (!too_long) keyword_text_.append(line);
+    keyword_view_ = keyword_text_;
   }
   if (too_long) {
     in_rebar_ = false;
@@ -165,7 +172,7 @@ bool Reader::ListingRebar() {
   // "*rebar,element=beam,material=M,name=N" with no blank, quote or other
   // comma: what KeywordLine would read, without its general work.
   static constexpr std::string_view kStart = "*rebar,element=beam,material=";
-  const std::string_view text = keyword_text_;
+  const std::string_view text = keyword_view_;
   if (!text.starts_with(kStart)) return false;
   const std::string_view rest = text.substr(kStart.size());
   const std::size_t comma = rest.find(',');
@@ -184,7 +191,7 @@ bool Reader::ListingRebar() {
 
 void Reader::Keyword() {
   if (ListingRebar()) return;
-  if (!keyword_.Read(keyword_text_)) {
+  if (!keyword_.Read(keyword_view_)) {
     in_rebar_ = false;
     Refuse(keyword_file_, keyword_line_, keyword_.problem());
     return;
