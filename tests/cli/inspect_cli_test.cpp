@@ -247,6 +247,45 @@ TEST_F(InspectCliTest, ExitStatusesAndTheirMessages) {
   }
 }
 
+// What breaks a naive reader ends, with a clear message where a line is
+// refused, and the fibers after it are read.
+TEST_F(InspectCliTest, HostileFilesAreReadToTheEnd) {
+  std::string garbage;
+  std::uint32_t state = 7;
+  for (int i = 0; i < (1 << 20); ++i) {
+    state = state * 1664525u + 1013904223u;
+    garbage += static_cast<char>(state >> 24);
+  }
+  std::string empty_keywords;
+  for (int i = 0; i < 100000; ++i) empty_keywords += "*\n";
+  const std::string rebar = "*rebar,element=beam,material=S,name=r\n";
+  const struct {
+    const char* why;
+    std::string text;
+    int exit_code;
+    std::string err;
+  } cases[] = {
+      {"a 10 MB data line", rebar + std::string(10 << 20, '7') + "\n", 1,
+       "h.inp:2: a data line longer than 65536 bytes\n"},
+      {"NUL bytes and an escape", rebar + std::string("S,1\0,0,0\nS,\x1b[2J,0,0\n", 20), 1,
+       "h.inp:2: area '1\\x00' is not a number\n"},
+      {"10^5 empty keyword lines", empty_keywords, 0, ""},
+      // Ended by a blank line: its last line may be a keyword going on.
+      {"binary garbage", garbage + "\n\n", -1, ""},
+      {"a file including itself", "*include, input=h.inp\n", 1,
+       "h.inp:1: *INCLUDE cycle: h.inp -> h.inp\n"},
+  };
+  for (const auto& c : cases) {
+    File("h.inp", c.text + rebar + "T,1,0,0\n");
+    const CliRun run = Cli({"inspect", "h.inp", "--element", "T"});
+    if (c.exit_code >= 0) {
+      EXPECT_EQ(run.exit_code, c.exit_code) << c.why;
+      EXPECT_EQ(run.err, c.err) << c.why;
+    }
+    EXPECT_NE(run.out.find("section T: 1 fiber"), std::string::npos) << c.why;
+  }
+}
+
 TEST_F(InspectCliTest, IncludesAreTakenFromTheIncludingFilesFolder) {
   mkdir(dir_.Path("model").c_str(), 0700);
   mkdir(dir_.Path("model/bars").c_str(), 0700);
