@@ -39,7 +39,11 @@ QListWidget* MakeCheckWarnings(QWidget* parent) {
   return warnings;
 }
 
-void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* check) {
+void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* check,
+               CheckColumns columns) {
+  const bool exact_shown = columns == CheckColumns::kFibersAndExact;
+  table->setColumnHidden(1, !exact_shown);
+  table->setColumnHidden(2, !exact_shown);
   warnings->clear();
   for (int row = 0; row < table->rowCount(); ++row) {
     for (int column = 0; column < 3; ++column) table->setItem(row, column, nullptr);
@@ -70,7 +74,7 @@ void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* c
   for (const CheckWarning& warning : check->warnings) {
     warnings->addItem(Q(warning.code + ": " + warning.message));
   }
-  if (check->fibers && !check->exact) {
+  if (check->fibers && !check->exact && exact_shown) {
     warnings->addItem(QStringLiteral("exact: the fields describe no real shape"));
   }
 }

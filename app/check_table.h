@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include "core/check_report.h"
+
 namespace kestrova {
 
 struct SectionCheck;
@@ -18,6 +20,9 @@ QTableWidget* MakeCheckTable(QWidget* parent);
 QListWidget* MakeCheckWarnings(QWidget* parent);
 // Shows `check` in both, or empties them (nullptr). A check without fibers
 // (a Print that did not complete) leaves the table empty and disabled.
-void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* check);
+// kFibersOnly hides the exact and error columns (fibers read back from a
+// file have no shape to compare with).
+void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* check,
+               CheckColumns columns = CheckColumns::kFibersAndExact);
 
 }  // namespace kestrova

@@ -18,6 +18,7 @@ namespace kestrova {
 
 class CompositeWindow;
 class Dialogs;
+class InputFileWindow;
 class SectionCheckWindow;
 class SectionPage;
 
@@ -66,6 +67,8 @@ class MainWindow : public QMainWindow {
   CompositeWindow* composite_window() const { return composite_window_; }
   // nullptr until Tools > Section Check first opens it.
   SectionCheckWindow* section_check_window() const { return check_window_; }
+  // nullptr until File > Open Input File… first opens a file.
+  InputFileWindow* input_file_window() const { return input_window_; }
 
  public slots:
   void Exit();
@@ -79,6 +82,10 @@ class MainWindow : public QMainWindow {
   void ExportCheckFigure();
   void ExportFibers();
   void ShowCompositeWindow();
+  // File > Open Input File… and its recent files (main_window_inputs.cpp):
+  // the open dialog, then the file read back in the input file window.
+  void OpenInputFile();
+  void OpenInputFileAt(const QString& path);
   // Opens the section check window (made on first use) and raises it.
   void ShowSectionCheck();
 
@@ -97,6 +104,9 @@ class MainWindow : public QMainWindow {
   // they still show.
   void TakeDecimalSeparator();
   void BuildFileMenu();
+  // Open Input File… and Recent Input Files at the top of the File menu.
+  void AddInputFileActions(QMenu* file);
+  void ShowRecentInputFiles();
   // The Tools menu, made before Help the first time it is asked for.
   QMenu* ToolsMenu();
   // The section check window, made the first time it is asked for.
@@ -114,6 +124,8 @@ class MainWindow : public QMainWindow {
   bool icon_set_ = false;
   CompositeWindow* composite_window_ = nullptr;
   SectionCheckWindow* check_window_ = nullptr;
+  InputFileWindow* input_window_ = nullptr;
+  QMenu* recent_inputs_ = nullptr;
 };
 
 }  // namespace kestrova

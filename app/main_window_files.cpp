@@ -59,6 +59,7 @@ void MainWindow::BuildFileMenu() {
     addAction(action);  // its shortcut works with the menu closed
     return action;
   };
+  AddInputFileActions(file);
   QAction* save = add(file, "SaveListingAs1", QStringLiteral("保存输出 Save Listing As…"),
                       &MainWindow::SaveListing);
   save->setShortcut(QKeySequence::Save);
@@ -66,6 +67,10 @@ void MainWindow::BuildFileMenu() {
   add(file, "ExportCheckFigure1", QStringLiteral("导出检测图 Export Check Figure…"),
       &MainWindow::ExportCheckFigure);
   add(file, "ExportFibers1", QStringLiteral("导出纤维 Export Fibers…"), &MainWindow::ExportFibers);
+  file->addSeparator();
+  QAction* exit = add(file, "Exit1", QStringLiteral("退出 Exit"), &MainWindow::Exit);
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  exit->setShortcutContext(Qt::WindowShortcut);
 
   add(ToolsMenu(), "CompositeSection1", QStringLiteral("组合截面 Composite Section…"),
       &MainWindow::ShowCompositeWindow);

@@ -19,8 +19,8 @@ constexpr qint64 kLabelIntervalMs = 250;
 
 }  // namespace
 
-PrintProgress::PrintProgress(QWidget* parent, std::chrono::milliseconds delay)
-    : parent_(parent), delay_(delay) {
+PrintProgress::PrintProgress(QWidget* parent, std::chrono::milliseconds delay, QString label)
+    : parent_(parent), delay_(delay), label_(std::move(label)) {
   timer_.start();
 }
 
@@ -47,7 +47,7 @@ void PrintProgress::Report(std::int64_t fibers_written) {
   answered_at_ = now;
   if (now - labelled_at_ >= kLabelIntervalMs) {
     labelled_at_ = now;
-    dialog_->setLabelText(QStringLiteral("输出中 Printing: %1 fibers").arg(fibers_written));
+    dialog_->setLabelText(label_.arg(fibers_written));
   }
   QCoreApplication::processEvents();
   if (dialog_ && dialog_->wasCanceled()) {

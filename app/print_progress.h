@@ -26,7 +26,10 @@ QString CancelledPrintText(std::int64_t fibers);
 
 class PrintProgress {
  public:
-  PrintProgress(QWidget* parent, std::chrono::milliseconds delay);
+  // `label` says what is counted, the count as %1: reading a file says
+  // "读取中 Reading: %1 fibers".
+  PrintProgress(QWidget* parent, std::chrono::milliseconds delay,
+                QString label = QStringLiteral("输出中 Printing: %1 fibers"));
   ~PrintProgress();
   PrintProgress(const PrintProgress&) = delete;
   PrintProgress& operator=(const PrintProgress&) = delete;
@@ -43,6 +46,7 @@ class PrintProgress {
  private:
   QWidget* parent_;
   std::chrono::milliseconds delay_;
+  QString label_;
   QElapsedTimer timer_;
   qint64 answered_at_ = 0;         // when the window last answered, on timer_
   qint64 labelled_at_ = -1000000;  // when the label last changed

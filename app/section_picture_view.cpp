@@ -64,8 +64,9 @@ SectionPictureView::SectionPictureView(QWidget* parent) : QWidget(parent) {
 }
 
 void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string first_name,
-                                   double base1, double base2) {
+                                   double base1, double base2, std::vector<PictureKeyEntry> key) {
   fibers_ = std::move(fibers);
+  key_ = std::move(key);
   first_name_ = std::move(first_name);
   base1_ = base1;
   base2_ = base2;
@@ -82,7 +83,7 @@ void SectionPictureView::Clear() {
 
 void SectionPictureView::Redraw() {
   if (shown_) {
-    picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height());
+    picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_);
   }
   update();
 }

@@ -23,8 +23,9 @@ class SectionPictureView : public QWidget {
  public:
   explicit SectionPictureView(QWidget* parent = nullptr);
 
-  void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1,
-                 double base2);
+  // `key`: the picture's key of materials, if any.
+  void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1, double base2,
+                 std::vector<PictureKeyEntry> key = {});
   void Clear();
   bool has_fibers() const { return shown_; }
   // The drawing at the view's present size.
@@ -42,6 +43,7 @@ class SectionPictureView : public QWidget {
   std::vector<FiberPoint> fibers_;
   std::string first_name_;
   double base1_ = 0, base2_ = 0;
+  std::vector<PictureKeyEntry> key_;
   SectionPicture picture_;
 };
 

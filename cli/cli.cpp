@@ -11,6 +11,7 @@
 #include "cli/figure_file.h"
 #include "cli/file_listing_sink.h"
 #include "cli/file_open.h"
+#include "cli/inspect_command.h"
 #include "cli/streamed_file.h"
 #include "core/check_report.h"
 #include "core/fiber_csv.h"
@@ -30,6 +31,7 @@ constexpr const char* kUsageLine =
     "                    [--check] [--json FILE] [--csv FILE]\n"
     "       kestrova-cli composite FILE [start=N] [--svg FILE] [--json FILE] [--csv FILE]\n"
     "                    [--check] [--decimal-separator C]\n"
+    "       kestrova-cli inspect FILE [--element NAME] [--json FILE] [--csv FILE] [--svg FILE]\n"
     "       kestrova-cli --help | --version\n";
 
 }  // namespace
@@ -98,6 +100,7 @@ std::string CliHelpText() {
       "dialog; 64 usage error; 73 an output file cannot be created; 74 a write failed\n"
       "(to a file, standard output or standard error). For composites also 65 and 66.\n";
   text += CompositeHelpText();
+  text += InspectHelpText();
   text +=
       "\n"
       "Pages and their fields, in reading order, with their initial texts:\n";
@@ -244,18 +247,28 @@ int RunPageCli(const CliArguments& read, PageOperands operands,
 int RunCommand(const std::vector<std::string>& args, const std::string& default_separator,
                std::FILE* out, std::FILE* err) {
   const bool composite = !args.empty() && args[0] == "composite";
+  const bool inspect = !args.empty() && args[0] == "inspect";
   CliArguments read;
   PageOperands page;
   CompositeOperands parts;
+  InspectOperands input;
+  const std::vector<std::string> after_command =
+      composite || inspect ? std::vector<std::string>(args.begin() + 1, args.end()) : args;
   const std::string problem =
       composite
           ? ReadCliArguments(
-                {args.begin() + 1, args.end()}, read,
-                [&parts](const std::string& arg) { return parts.Take(arg); }, kCompositeOpsRefused)
+                after_command, read, [&parts](const std::string& arg) { return parts.Take(arg); },
+                kCompositeOpsRefused)
+      : inspect
+          ? ReadCliArguments(
+                after_command, read, [&input](const std::string& arg) { return input.Take(arg); },
+                InspectOptions())
           : ReadCliArguments(args, read,
                              [&page](const std::string& arg) { return page.Take(arg); });
   if (!problem.empty()) {
-    return composite ? CompositeUsageError(err, problem) : UsageError(err, problem);
+    return composite ? CompositeUsageError(err, problem)
+           : inspect ? InspectUsageError(err, problem)
+                     : UsageError(err, problem);
   }
   if (read.help) {
     const std::string help = CliHelpText();
@@ -266,6 +279,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& default_
     std::fprintf(out, "kestrova-cli %s\n", KESTROVA_VERSION);
     return kExitPrinted;
   }
+  if (inspect) return RunInspectCli(read, input, out, err);
   return composite ? RunCompositeCli(read, parts, out, err)
                    : RunPageCli(read, std::move(page), default_separator, out, err);
 }

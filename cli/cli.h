@@ -9,7 +9,8 @@
 // Exit 0: printed; 1: error box (its text on stderr); 2: input error dialog;
 // 64: usage error; 65: a composite FILE holds no parts; 66: it cannot be
 // read; 73: an output file cannot be created; 74: writing failed, to a file,
-// standard output or standard error.
+// standard output or standard error. `kestrova-cli composite` and
+// `kestrova-cli inspect` are cli/composite_command.h and cli/inspect_command.h.
 
 #include <cstdio>
 #include <string>

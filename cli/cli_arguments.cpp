@@ -16,10 +16,11 @@ std::vector<NamedPath> CliArguments::Outputs() const {
 }
 
 std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read,
-                             const OperandReader& operand, const std::string& ops_refused) {
+                             const OperandReader& operand, const CommandOptions& command) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--ops" && !ops_refused.empty()) return ops_refused;
+    if (arg == "--ops" && !command.ops_refused.empty()) return command.ops_refused;
+    if (arg == "--check" && !command.check_refused.empty()) return command.check_refused;
     if (arg == "--help" || arg == "-h") {
       read.help = true;
       return {};
@@ -32,12 +33,13 @@ std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments&
       read.check = true;
       continue;
     }
-    std::optional<std::string>* value = arg == "--ops"                 ? &read.ops
-                                        : arg == "--svg"               ? &read.svg
-                                        : arg == "--json"              ? &read.json
-                                        : arg == "--csv"               ? &read.csv
-                                        : arg == "--decimal-separator" ? &read.separator
-                                                                       : nullptr;
+    std::optional<std::string>* value = arg == "--ops"                          ? &read.ops
+                                        : arg == "--svg"                        ? &read.svg
+                                        : arg == "--json"                       ? &read.json
+                                        : arg == "--csv"                        ? &read.csv
+                                        : arg == "--decimal-separator"          ? &read.separator
+                                        : arg == "--element" && command.element ? &read.element
+                                                                                : nullptr;
     if (value != nullptr) {
       if (i + 1 >= args.size()) return "option " + arg + " needs a value";
       *value = args[++i];

@@ -9,6 +9,8 @@
 //   {"pipe", "x=1", "--help"}           -> the reader's problem with "x=1"
 //   {"pipe", "--json"}                  -> "option --json needs a value"
 //   {"pipe", "--frobnicate"}            -> "unknown option '--frobnicate'"
+//   {"inspect", "m.inp", "--element", "S"}   -> element "S", where the command takes it
+//   {"pipe", "--element", "S"}          -> "unknown option '--element'"
 //   {"pipe", "--decimal-separator", "5"}
 //     -> "the decimal separator must be one character other than a digit,
 //         sign, space or exponent letter"
@@ -25,7 +27,7 @@
 namespace kestrova {
 
 struct CliArguments {
-  std::optional<std::string> ops, svg, json, csv, separator;
+  std::optional<std::string> ops, svg, json, csv, separator, element;
   bool check = false;
   bool help = false;
   bool version = false;
@@ -38,10 +40,21 @@ struct CliArguments {
 // Takes one operand; "" to go on, otherwise the problem.
 using OperandReader = std::function<std::string(const std::string& operand)>;
 
-// "" when the arguments read; otherwise the first problem. A non-empty
-// `ops_refused` is the problem "--ops" gives where it stands (a command that
-// has no pixel figure).
+// What a command takes besides the options every command takes.
+struct CommandOptions {
+  // Non-empty: the problem "--ops" gives where it stands (a command that has
+  // no pixel figure); likewise "--check".
+  std::string ops_refused, check_refused;
+  bool element = false;  // takes "--element NAME"
+};
+
+// "" when the arguments read; otherwise the first problem.
 std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read,
-                             const OperandReader& operand, const std::string& ops_refused = {});
+                             const OperandReader& operand, const CommandOptions& command);
+inline std::string ReadCliArguments(const std::vector<std::string>& args, CliArguments& read,
+                                    const OperandReader& operand,
+                                    const std::string& ops_refused = {}) {
+  return ReadCliArguments(args, read, operand, CommandOptions{ops_refused, {}, false});
+}
 
 }  // namespace kestrova

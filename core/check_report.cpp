@@ -31,7 +31,8 @@ std::string ReportPercent(double ratio) {
   return std::string(buffer, p) + " %";
 }
 
-std::string CheckReportText(const SectionCheck& check) {
+std::string CheckReportText(const SectionCheck& check, CheckColumns columns) {
+  const bool exact_shown = columns == CheckColumns::kFibersAndExact;
   std::string text = "section check: " + std::to_string(check.fiber_count) +
                      (check.fiber_count == 1 ? " fiber\n" : " fibers\n");
   if (!check.fibers) {
@@ -56,16 +57,19 @@ std::string CheckReportText(const SectionCheck& check) {
                         {"I1", pf.I1, pe.I1},
                         {"I2", pf.I2, pe.I2},
                         {"alpha", pf.alpha_degrees, pe.alpha_degrees}};
-    text += "property         fibers            exact        error\n";
+    text += exact_shown ? "property         fibers            exact        error\n"
+                        : "property         fibers\n";
     for (const Row& row : rows) {
       std::string line = row.name;
       line.resize(8, ' ');
-      line += PadLeft(ReportValue(row.fibers), 15) + "  ";
-      line += PadLeft(ReportValue(row.exact), 15) + "  ";
-      line += PadLeft(ReportPercent(RelativeError(row.fibers, row.exact)), 11);
+      line += PadLeft(ReportValue(row.fibers), 15);
+      if (exact_shown) {
+        line += "  " + PadLeft(ReportValue(row.exact), 15) + "  ";
+        line += PadLeft(ReportPercent(RelativeError(row.fibers, row.exact)), 11);
+      }
       text += line + "\n";
     }
-    if (!check.exact) text += "exact: the fields describe no real shape\n";
+    if (!check.exact && exact_shown) text += "exact: the fields describe no real shape\n";
   }
   for (const CheckWarning& warning : check.warnings) {
     text += "warning: " + warning.code + ": " + warning.message + "\n";

@@ -11,6 +11,11 @@
 //
 // Values have 10 significant digits; an error not given is "-"; a Print that
 // did not complete has no table, only a line saying so.
+//
+// Fibers with no shape to compare with (an input file read back) have the
+// fibers' column alone:
+//   property         fibers
+//   A           5969.026042
 
 #include <string>
 
@@ -18,7 +23,10 @@
 
 namespace kestrova {
 
-std::string CheckReportText(const SectionCheck& check);
+enum class CheckColumns { kFibersAndExact, kFibersOnly };
+
+std::string CheckReportText(const SectionCheck& check,
+                            CheckColumns columns = CheckColumns::kFibersAndExact);
 
 // Cells of the table, shared with the window: the value with 10 significant
 // digits ("-" for NaN), the error in percent with three decimals ("-" for NaN).

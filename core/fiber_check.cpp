@@ -74,30 +74,32 @@ void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
   ++fibers_;
 }
 
+std::string NameCommaMessage(std::string_view name, const char* what) {
+  if (name.empty()) return std::string("the ") + what + " is empty";
+  if (name.find(',') == std::string_view::npos) return {};
+  return std::string("the ") + what + " " + Quoted(name) +
+         " holds \",\", which the solver reads as a field separator";
+}
+
+std::string NameNotAsciiMessage(std::string_view name, const char* what) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c > 0x7E) {
+      char hex[8];
+      const char* digits = "0123456789ABCDEF";
+      hex[0] = digits[c >> 4];
+      hex[1] = digits[c & 15];
+      hex[2] = '\0';
+      return std::string("the ") + what + " holds byte 0x" + hex + " at position " +
+             std::to_string(i + 1) + ", outside printable ASCII";
+    }
+  }
+  return {};
+}
+
 void FiberCheck::CheckName(std::string_view name, const char* what) {
-  if (comma_.empty()) {
-    if (name.empty()) {
-      comma_ = std::string("the ") + what + " is empty";
-    } else if (name.find(',') != std::string_view::npos) {
-      comma_ = std::string("the ") + what + " " + Quoted(name) +
-               " holds \",\", which the solver reads as a field separator";
-    }
-  }
-  if (not_ascii_.empty()) {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(name[i]);
-      if (c < 0x20 || c > 0x7E) {
-        char hex[8];
-        const char* digits = "0123456789ABCDEF";
-        hex[0] = digits[c >> 4];
-        hex[1] = digits[c & 15];
-        hex[2] = '\0';
-        not_ascii_ = std::string("the ") + what + " holds byte 0x" + hex + " at position " +
-                     std::to_string(i + 1) + ", outside printable ASCII";
-        break;
-      }
-    }
-  }
+  if (comma_.empty()) comma_ = NameCommaMessage(name, what);
+  if (not_ascii_.empty()) not_ascii_ = NameNotAsciiMessage(name, what);
 }
 
 std::vector<CheckWarning> FiberCheck::Warnings() const {

@@ -23,6 +23,16 @@
 
 namespace kestrova {
 
+// The two name warnings' messages for one name, "" when it has none (also
+// for the fibers of an input file read back):
+//   NameCommaMessage("a,b", "material name")
+//     -> "the material name \"a,b\" holds \",\", which the solver reads as a field separator"
+//   NameCommaMessage("", "element name") -> "the element name is empty"
+//   NameNotAsciiMessage("钢", "material name")
+//     -> "the material name holds byte 0xE9 at position 1, outside printable ASCII"
+std::string NameCommaMessage(std::string_view name, const char* what);
+std::string NameNotAsciiMessage(std::string_view name, const char* what);
+
 class FiberCheck : public FiberObserver {
  public:
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;

@@ -12,13 +12,11 @@ void AppendEscaped(std::string& out, unsigned char byte) {
   out += kDigits[byte & 0xF];
 }
 
-}  // namespace
-
-std::string MessageToken(std::string_view text) {
+std::string Escaped(std::string_view text, std::size_t characters) {
   std::string out;
   std::size_t at = 0;
   for (std::size_t shown = 0; at < text.size(); ++shown) {
-    if (shown == kMessageTokenCharacters) return out + "…";
+    if (shown == characters) return out + "…";
     const unsigned char lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = Utf8CharacterLength(text, at);
     const bool c1_control =
@@ -37,5 +35,11 @@ std::string MessageToken(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string MessageToken(std::string_view text) { return Escaped(text, kMessageTokenCharacters); }
+
+std::string MessagePath(std::string_view path) { return Escaped(path, std::string_view::npos); }
 
 }  // namespace kestrova

@@ -28,4 +28,9 @@ inline constexpr std::size_t kMessageTokenCharacters = 80;
 
 std::string MessageToken(std::string_view text);
 
+// A file's path as a message shows it: escaped as MessageToken escapes, but
+// never cut, since the file's own name is at its end.
+//   MessagePath("models/beam\x1b.inp") -> "models/beam\\x1b.inp"
+std::string MessagePath(std::string_view path);
+
 }  // namespace kestrova

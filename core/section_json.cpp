@@ -106,6 +106,10 @@ void SectionJsonWriter::End(const PrintResult& result, const SectionCheck& check
   buffer_.clear();
 }
 
+void AppendSectionPropertiesJson(std::string& out, const SectionProperties& properties) {
+  AppendProperties(out, properties);
+}
+
 void SectionJsonWriter::FlushIfFull() {
   if (buffer_.size() >= (1 << 16)) {
     out_(buffer_);

@@ -33,6 +33,10 @@
 
 namespace kestrova {
 
+// One set of properties as "properties" writes it:
+//   {"A": 5969.026042, "c1": 0, "c2": 0, "I11": ..., "I22": ..., "I12": ...}
+void AppendSectionPropertiesJson(std::string& out, const SectionProperties& properties);
+
 class SectionJsonWriter : public FiberObserver {
  public:
   // out receives the text in pieces, in order.

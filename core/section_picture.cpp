@@ -26,7 +26,8 @@ double TrueRadius(double area) { return area > 0 ? std::sqrt(area / std::numbers
 
 void FiberPointRecorder::OnFiber(const Fiber&, const FiberTexts& texts) {
   if (points_.empty()) first_name_ = std::string(texts.name);
-  points_.push_back({Parse(texts.area), Parse(texts.coordinate1), Parse(texts.coordinate2)});
+  points_.push_back(
+      {Parse(texts.area), Parse(texts.coordinate1), Parse(texts.coordinate2), kPictureFiberColor});
 }
 
 double RoundLength(double at_most) {
@@ -40,7 +41,7 @@ double RoundLength(double at_most) {
 
 SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
-                                  int width, int height) {
+                                  int width, int height, const std::vector<PictureKeyEntry>& key) {
   SectionPicture picture;
   picture.width = width;
   picture.height = height;
@@ -86,11 +87,10 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                        0,
                        0,
                        TrueRadius(f.area) * s * picture.dot_factor,
-                       kPictureFiberColor,
+                       f.rgb,
                        {}});
     } else {
-      marks.push_back(
-          {PictureMarkKind::kCross, px(f.x1), py(f.x2), 0, 0, 3, kPictureFiberColor, {}});
+      marks.push_back({PictureMarkKind::kCross, px(f.x1), py(f.x2), 0, 0, 3, f.rgb, {}});
     }
   }
 
@@ -134,6 +134,12 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     marks.push_back(
         {PictureMarkKind::kLine, left + bar * s, y - 4, left + bar * s, y + 1, 0, 0x000000, {}});
     marks.push_back({PictureMarkKind::kText, left, y - 6, 0, 0, 0, 0x000000, MessageNumber(bar)});
+  }
+
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const double y = 14 + 14 * static_cast<double>(i);
+    marks.push_back({PictureMarkKind::kDot, 10, y - 4, 0, 0, 4, key[i].rgb, {}});
+    marks.push_back({PictureMarkKind::kText, 18, y, 0, 0, 0, key[i].rgb, key[i].text});
   }
   return picture;
 }

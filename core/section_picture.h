@@ -11,7 +11,9 @@
 //   - the base point a ring with a cross;
 //   - fiber 1 a red ring, labelled with its name, and an arrow towards the
 //     second fiber: the direction of numbering;
-//   - a scale bar of a round length (1, 2 or 5 times a power of ten).
+//   - a scale bar of a round length (1, 2 or 5 times a power of ten);
+//   - the key, when one is given: a line per entry at the top left, a dot and
+//     the text in the entry's colour.
 //
 // Pixels: origin top left, y downwards; one length unit is `scale` pixels
 // both ways.
@@ -25,9 +27,21 @@
 
 namespace kestrova {
 
-// A fiber as the solver reads it: its texts parsed back.
+inline constexpr std::uint32_t kPictureFiberColor = 0x0000FF;
+inline constexpr std::uint32_t kPictureMarkColor = 0xC00000;
+inline constexpr std::uint32_t kPictureAxisColor = 0x404040;
+
+// A fiber as the solver reads it: its texts parsed back, and the colour it
+// is drawn in (one per material where a picture tells materials apart).
 struct FiberPoint {
   double area = 0, x1 = 0, x2 = 0;
+  std::uint32_t rgb = kPictureFiberColor;
+};
+
+// A line of the picture's key: a material's name in its fibers' colour.
+struct PictureKeyEntry {
+  std::string text;
+  std::uint32_t rgb = kPictureFiberColor;
 };
 
 // Keeps every fiber's parsed texts and the first fiber's name, for the view.
@@ -58,10 +72,6 @@ struct PictureMark {
   std::string text;
 };
 
-inline constexpr std::uint32_t kPictureFiberColor = 0x0000FF;
-inline constexpr std::uint32_t kPictureMarkColor = 0xC00000;
-inline constexpr std::uint32_t kPictureAxisColor = 0x404040;
-
 struct SectionPicture {
   int width = 0, height = 0;
   double scale = 1;       // pixels per length unit
@@ -71,7 +81,8 @@ struct SectionPicture {
 
 SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
-                                  int width, int height);
+                                  int width, int height,
+                                  const std::vector<PictureKeyEntry>& key = {});
 
 // The picture as an SVG image of its size on a white ground.
 std::string SectionPictureSvg(const SectionPicture& picture);

@@ -1,17 +1,22 @@
 // kestrova-screenshots DIR: presses Print on every page with its initial
 // texts and writes the window as DIR/page1.png .. DIR/page7.png, then the
-// section check window on each page as DIR/check1.png .. DIR/check7.png.
+// section check window on each page as DIR/check1.png .. DIR/check7.png,
+// then File > Open Input File… on the pipe page's listing and on a
+// hand-written file as DIR/input1.png and DIR/input2.png.
 // Boxes that Print would show are written to standard error instead.
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/application.h"
 #include "app/dialogs.h"
+#include "app/input_file_window.h"
 #include "app/main_window.h"
 #include "app/section_check_window.h"
 #include "app/section_page.h"
@@ -83,6 +88,45 @@ int main(int argc, char** argv) {
       ++failures;
     } else {
       std::printf("%s\n", qPrintable(file));
+    }
+  }
+
+  // Input files read back: a page's listing, and a file written by hand.
+  const QTemporaryDir inputs;
+  const QByteArray listing = window.pages().front()->ListingText().toUtf8();
+  const QByteArray by_hand =
+      "** a column: a tube with bars, and a second set, written by hand\n"
+      "*Part, name=Column\n"
+      "*rebar, element=beam, material=Tube, name=t-1\n"
+      "tube, 900, 100, 0\n"
+      "*rebar, element=beam, mat=Tube, name=t-2\n"
+      "tube, 900, 0, 100\n"
+      "*rebar, element=beam, mat=Tube, name=t-3\n"
+      "tube, 900, -100, 0\n"
+      "*rebar, element=beam, mat=Tube, name=t-4\n"
+      "tube, 900, 0, -100\n"
+      "*rebar, element=beam, mat=B500, name=t-6\n"
+      "tube, 314, 50, 50\n"
+      "tube, 314, -50, -50\n"
+      "*rebar, element=beam, mat=B500\n"
+      "tube, 314, -50, 50\n"
+      "*End Part\n";
+  const std::pair<const char*, const QByteArray*> files[] = {{"pipe.inp", &listing},
+                                                             {"column.inp", &by_hand}};
+  for (int i = 0; i < 2; ++i) {
+    const QString path = inputs.filePath(QString::fromLatin1(files[i].first));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(*files[i].second);
+    file.close();
+    window.OpenInputFileAt(path);
+    QApplication::processEvents();
+    const QString shot = dir.filePath(QStringLiteral("input%1.png").arg(i + 1));
+    if (window.input_file_window() == nullptr || !window.input_file_window()->grab().save(shot)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(shot));
+      ++failures;
+    } else {
+      std::printf("%s\n", qPrintable(shot));
     }
   }
   return failures == 0 ? 0 : 1;

@@ -39,5 +39,12 @@ TEST(MessageToken, EscapesControlsAndCutsLongTexts) {
   for (const auto& c : cases) EXPECT_EQ(MessageToken(c.text), c.shown) << c.why;
 }
 
+TEST(MessageToken, PathsAreEscapedButNeverCut) {
+  const std::string long_path = "/" + Xs(200) + "/model.inp";
+  EXPECT_EQ(MessagePath(long_path), long_path);
+  EXPECT_EQ(MessagePath("models/beam\x1b.inp"), "models/beam\\x1b.inp");
+  EXPECT_EQ(MessagePath("钢/\xff.inp"), "钢/\\xff.inp");
+}
+
 }  // namespace
 }  // namespace kestrova
