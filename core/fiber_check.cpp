@@ -26,7 +26,16 @@ std::string Counted(std::int64_t count) {
 
 void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
   const double area = Parse(texts.area);
-  sums_.Add(area, Parse(texts.coordinate1), Parse(texts.coordinate2));
+  const double x1 = Parse(texts.coordinate1), x2 = Parse(texts.coordinate2);
+  sums_.Add(area, x1, x2);
+  if (plastic_) {
+    if (fibers_ < kPlasticFibersKept) {
+      points_.push_back({area, x1, x2});
+    } else {
+      plastic_ = false;
+      std::vector<PlasticPoint>().swap(points_);
+    }
+  }
 
   if (fibers_ == 0 || std::memcmp(&last_area_, &fiber.area, sizeof(double)) != 0) {
     last_area_ = fiber.area;
@@ -98,6 +107,15 @@ void FiberCheck::CheckName(std::string_view name, const char* what) {
       }
     }
   }
+}
+
+SectionProperties FiberCheck::Properties() const {
+  SectionProperties p = sums_.Properties();
+  if (plastic_) {
+    p.Z1 = EqualAreaLineOf(points_, 1).Z;
+    p.Z2 = EqualAreaLineOf(points_, 2).Z;
+  }
+  return p;
 }
 
 std::vector<CheckWarning> FiberCheck::Warnings() const {

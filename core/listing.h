@@ -54,6 +54,13 @@ struct FiberTexts {
   std::string_view number, name, area, coordinate1, coordinate2, element, material;
 };
 
+// A sink that drops the text: a Print run for its observer only.
+class DiscardingListingSink : public ListingSink {
+ public:
+  void Clear() override {}
+  void Write(std::string_view) override {}
+};
+
 // Told about every fiber a listing writes, after its lines went to the sink.
 // A listing without an observer formats nothing extra.
 class FiberObserver {
