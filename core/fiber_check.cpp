@@ -1,5 +1,6 @@
 #include "core/fiber_check.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -106,6 +107,17 @@ void FiberCheck::CheckName(std::string_view name, const char* what) {
         break;
       }
     }
+  }
+}
+
+void FiberCheck::OnExpect(std::int64_t count) {
+  if (!plastic_) return;
+  const std::int64_t total = fibers_ + std::max<std::int64_t>(count, 0);
+  if (total > kPlasticFibersKept) {
+    plastic_ = false;
+    std::vector<PlasticPoint>().swap(points_);
+  } else {
+    points_.reserve(static_cast<std::size_t>(total));
   }
 }
 

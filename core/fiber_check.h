@@ -33,6 +33,8 @@ class FiberCheck : public FiberObserver {
   explicit FiberCheck(bool plastic_moduli = true) : plastic_(plastic_moduli) {}
 
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;
+  // Room for the fibers announced; none kept when they will pass the limit.
+  void OnExpect(std::int64_t count) override;
 
   std::int64_t fibers() const { return fibers_; }
   // From the texts as written; NaN centroid and moments when A is 0.

@@ -67,6 +67,9 @@ class FiberObserver {
  public:
   virtual ~FiberObserver() = default;
   virtual void OnFiber(const Fiber& fiber, const FiberTexts& texts) = 0;
+  // The count a generator announces before its first fiber (each part of a
+  // composite announces its own), for an observer that keeps fibers.
+  virtual void OnExpect(std::int64_t /*count*/) {}
 };
 
 // Passes each fiber on to several observers, in the order added.
@@ -76,6 +79,9 @@ class FiberObservers : public FiberObserver {
   bool empty() const { return observers_.empty(); }
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override {
     for (FiberObserver* observer : observers_) observer->OnFiber(fiber, texts);
+  }
+  void OnExpect(std::int64_t count) override {
+    for (FiberObserver* observer : observers_) observer->OnExpect(count);
   }
 
  private:

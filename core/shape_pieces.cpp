@@ -161,6 +161,8 @@ class BarCentres {
   }
 
   std::int64_t n() const { return n_; }
+  // A row along the line, a ring of radius 0, one bar: every centre at Place(0).
+  bool AtOnePlace() const { return ring_ ? radius_ == 0 || n_ == 1 : step_ == 0; }
 
  private:
   double Middle() const { return (static_cast<double>(n_) - 1) / 2; }
@@ -175,6 +177,8 @@ double BarsBelow(const ShapePiece& piece, int axis, double u) {
   if (piece.count < 1) return 0;
   const BarCentres bars(piece, axis);
   const double r = piece.radius;
+  const double n = static_cast<double>(bars.n());
+  if (bars.AtOnePlace()) return n * DiscBelow(u - bars.Place(0), r);
   const auto below = bars.AtOrBelow(u - r);
   const auto cut = bars.AtOrBelow(u + r);
   double area = static_cast<double>(below.count) * kPi * r * r;
@@ -186,6 +190,7 @@ double BarsMoment(const ShapePiece& piece, int axis, double u) {
   if (piece.count < 1) return 0;
   const BarCentres bars(piece, axis);
   const double r = piece.radius;
+  if (bars.AtOnePlace()) return static_cast<double>(bars.n()) * DiscMoment(u - bars.Place(0), r);
   const long double bar = kPi * r * r;
   const auto below = bars.AtOrBelow(u - r);
   const auto cut = bars.AtOrBelow(u + r);
@@ -338,21 +343,53 @@ EqualAreaLine EqualAreaLineOf(std::span<const ShapePiece> pieces, int axis) {
   const double half = static_cast<double>(total / 2);
   const double tie = static_cast<double>(1e-12L * total);
   const double close = 1e-13 * (hi - lo);
-  // The lowest line with half the area below it and the highest with no more
-  // than half: one place, or the two ends of a gap without area.
-  const auto solve = [&](auto below_enough) {
-    double a = lo, b = hi;
-    while (b - a > close) {
-      const double mid = a + (b - a) / 2;
-      if (!(mid > a && mid < b)) break;
-      (below_enough(AreaBelow(pieces, axis, mid)) ? b : a) = mid;
+  const auto excess = [&](double at) { return AreaBelow(pieces, axis, at) - half; };
+  // The area below rises from 0 to the whole: regula falsi with Illinois'
+  // halving, and a halving of the bracket when that stalls. A bar ring cut
+  // through many bars costs one such evaluation each, so their number counts.
+  double a = lo, b = hi, fa = excess(lo), fb = excess(hi);
+  int kept = 0, stalled = 0;
+  while (b - a > close) {
+    const double width = b - a;
+    double c = stalled >= 2 ? a + width / 2 : (a * fb - b * fa) / (fb - fa);
+    if (!(c > a && c < b)) c = a + width / 2;
+    const double fc = excess(c);
+    if (fc == 0) {
+      a = b = c;
+      break;
     }
-    return std::pair{a, b};
-  };
-  const double first = solve([&](double area) { return area >= half - tie; }).second;
-  const double last = solve([&](double area) { return area > half + tie; }).first;
+    if (fc < 0) {
+      if (kept < 0) fb /= 2;
+      a = c;
+      fa = fc;
+      kept = -1;
+    } else {
+      if (kept > 0) fa /= 2;
+      b = c;
+      fb = fc;
+      kept = 1;
+    }
+    stalled = b - a > width / 2 ? stalled + 1 : 0;
+  }
   EqualAreaLine line;
-  line.at = first < last ? first + (last - first) / 2 : first;
+  line.at = a + (b - a) / 2;
+  // Where no area lies about the line (a gap between two bars), it may lie
+  // anywhere in the gap: the middle, found from both ends.
+  const double probe = 1e-9 * (hi - lo);
+  if (std::fabs(excess(line.at - probe)) <= tie || std::fabs(excess(line.at + probe)) <= tie) {
+    const auto solve = [&](auto below_enough) {
+      double x = lo, y = hi;
+      while (y - x > close) {
+        const double mid = x + (y - x) / 2;
+        if (!(mid > x && mid < y)) break;
+        (below_enough(excess(mid)) ? y : x) = mid;
+      }
+      return std::pair{x, y};
+    };
+    const double first = solve([&](double e) { return e >= -tie; }).second;
+    const double last = solve([&](double e) { return e > tie; }).first;
+    line.at = first < last ? first + (last - first) / 2 : first;
+  }
   line.Z = DistanceMoment(pieces, axis, line.at);
   return line;
 }
@@ -362,6 +399,7 @@ bool LineCrosses(const ShapePiece& piece, int axis, double at) {
   if (piece.kind == ShapePiece::Kind::kBarRow || piece.kind == ShapePiece::Kind::kBarRing) {
     if (piece.count < 1 || !(piece.radius > 0)) return false;
     const BarCentres bars(piece, axis);
+    if (bars.AtOnePlace()) return std::fabs(u - bars.Place(0)) < piece.radius;
     bool crosses = false;
     bars.Between(
         bars.AtOrBelow(u - piece.radius), bars.AtOrBelow(u + piece.radius),
