@@ -353,6 +353,8 @@ EqualAreaLine EqualAreaLineOf(std::span<const ShapePiece> pieces, int axis) {
     const double width = b - a;
     double c = stalled >= 2 ? a + width / 2 : (a * fb - b * fa) / (fb - fa);
     if (!(c > a && c < b)) c = a + width / 2;
+    // Far from the origin, the bracket can reach the doubles' spacing first.
+    if (!(c > a && c < b)) break;
     const double fc = excess(c);
     if (fc == 0) {
       a = b = c;

@@ -178,6 +178,19 @@ TEST(ShapePieces, HeaderFigures) {
   EXPECT_NEAR(EqualAreaLineOf(row, 2).at, 0, 1e-12 * 200);
 }
 
+// 1e-13 of its extent is below the doubles' spacing there: the solve ends
+// all the same (the oracle has too few digits so far out).
+TEST(ShapePieces, ASmallShapeVeryFarFromTheOrigin) {
+  const ShapePiece piece[] = {RectanglePiece(3e-3, 2e-3, 1e10, -1e10)};
+  const EqualAreaLine line = EqualAreaLineOf(piece, 1);
+  EXPECT_NEAR(line.at, -1e10, 1e-5);
+  EXPECT_NEAR(line.Z, 3e-3 * 2e-3 * 2e-3 / 4, 1e-6 * 3e-9);
+  // A T, whose line no double holds exactly.
+  const ShapePiece tee[] = {RectanglePiece(3e-3, 1e-3, 1e10, -1e10),
+                            RectanglePiece(1e-3, 3e-3, 1e10, -1e10 + 2e-3)};
+  EXPECT_NEAR(EqualAreaLineOf(tee, 1).at, -1e10, 1e-2);
+}
+
 TEST(ShapePieces, NoAreaGivesNoLine) {
   const ShapePiece none[] = {RectanglePiece(0, 10, 0, 0)};
   EXPECT_TRUE(std::isnan(EqualAreaLineOf(none, 1).Z));
