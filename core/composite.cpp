@@ -180,6 +180,7 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
   FiberCheck whole;  // the fibers of all parts as one listing
   std::optional<SectionProperties> exact = SectionProperties{};
   std::vector<ShapePiece> shape;  // every part's, its fibers named by the part
+  bool shape_whole = true;        // every part gave its pieces
   bool axis_named[2] = {false, false};
   std::vector<CheckWarning> part_warnings;
   std::vector<Extent> extents;
@@ -238,6 +239,7 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
           *part.page, texts, options.print.decimal_separator, result, part_check);
       if (exact && check.exact) {
         exact = Combined(*exact, *check.exact);
+        shape_whole = shape_whole && !check.shape.empty();
         for (ShapePiece piece : check.shape) {
           if (!piece.fibers.empty()) piece.fibers = PartLabel(part, i) + ": " + piece.fibers;
           shape.push_back(std::move(piece));
@@ -287,7 +289,7 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
       // Within a part its own check has said it; across parts only this can.
       if (warning.code == "numbers-wrap") check.warnings.push_back(std::move(warning));
     }
-    if (check.exact) {
+    if (check.exact && shape_whole) {
       // The equal-area line is the whole's: solved on all parts' pieces.
       check.shape = std::move(shape);
       check.exact->Z1 = EqualAreaLineOf(check.shape, 1).Z;
