@@ -9,7 +9,7 @@
 namespace kestrova {
 namespace {
 
-constexpr int kRows = 9;
+constexpr int kRows = 11;
 constexpr int kRowHeight = 21;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -21,11 +21,12 @@ QTableWidget* MakeCheckTable(QWidget* parent) {
   table->setObjectName(QStringLiteral("CheckTable"));
   table->setHorizontalHeaderLabels(
       {QStringLiteral("纤维 Fibers"), QStringLiteral("精确 Exact"), QStringLiteral("误差 Error")});
-  table->setVerticalHeaderLabels({"A", "c1", "c2", "I11", "I22", "I12", "I1", "I2", "α°"});
+  table->setVerticalHeaderLabels(
+      {"A", "c1", "c2", "I11", "I22", "I12", "I1", "I2", "α°", "Z1", "Z2"});
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table->setMinimumWidth(330);
-  // All nine rows at once, without scrolling.
+  // All rows at once, without scrolling.
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + kRows * kRowHeight + 4);
@@ -54,13 +55,14 @@ void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* c
     const double nan = std::nan("");
     const SectionProperties& f = *check->fibers;
     const SectionProperties e =
-        check->exact ? *check->exact : SectionProperties{nan, nan, nan, nan, nan, nan};
+        check->exact ? *check->exact : SectionProperties{nan, nan, nan, nan, nan, nan, nan, nan};
     const PrincipalMoments pf = PrincipalOf(f);
     const PrincipalMoments pe = check->exact ? PrincipalOf(e) : PrincipalMoments{nan, nan, nan};
     const double values[kRows][2] = {
         {f.A, e.A},     {f.c1, e.c1},   {f.c2, e.c2},
         {f.I11, e.I11}, {f.I22, e.I22}, {f.I12, e.I12},
-        {pf.I1, pe.I1}, {pf.I2, pe.I2}, {pf.alpha_degrees, pe.alpha_degrees}};
+        {pf.I1, pe.I1}, {pf.I2, pe.I2}, {pf.alpha_degrees, pe.alpha_degrees},
+        {f.Z1, e.Z1},   {f.Z2, e.Z2}};
     for (int row = 0; row < kRows; ++row) {
       const QString cells[3] = {Q(ReportValue(values[row][0])), Q(ReportValue(values[row][1])),
                                 Q(ReportPercent(RelativeError(values[row][0], values[row][1])))};

@@ -1,9 +1,9 @@
 #pragma once
 // The section check's numbers as a table and a list, the same in the check
 // window and the composite window: a row per property (A, c1, c2, I11, I22,
-// I12 and the principal I1, I2, α°), with the fibers' value, the exact value
-// and the error in %, and a line per warning. The numbers and their texts
-// come from the core's check report.
+// I12, the principal I1, I2, α° and the plastic moduli Z1, Z2), with the
+// fibers' value, the exact value and the error in %, and a line per warning.
+// The numbers and their texts come from the core's check report.
 
 #include <QListWidget>
 #include <QTableWidget>
@@ -14,7 +14,7 @@ namespace kestrova {
 
 struct SectionCheck;
 
-// The nine-row table, named "CheckTable", all rows shown without scrolling.
+// The eleven-row table, named "CheckTable", all rows shown without scrolling.
 QTableWidget* MakeCheckTable(QWidget* parent);
 // The warnings' list, named "CheckWarnings".
 QListWidget* MakeCheckWarnings(QWidget* parent);

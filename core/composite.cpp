@@ -4,6 +4,7 @@
 
 #include "core/fiber_check.h"
 #include "core/field_reading.h"
+#include "core/plastic_check.h"
 #include "core/print_error.h"
 
 namespace kestrova {
@@ -87,6 +88,51 @@ bool Overlap(const Extent& a, const Extent& b) {
 
 std::string PageName(const CompositePart& part) { return std::string(part.page->cli_name); }
 
+// Every part's counts that divide its shape (its page's integer fields but
+// the start) times 4.
+CountsRaised CompositeCountsRaised(const Composite& composite,
+                                   const CompositePrintOptions& options) {
+  CountsRaised raised;
+  Composite more = composite;
+  bool fits = true, any = false;
+  for (CompositePart& part : more.parts) {
+    const NamedFieldTexts texts(part.texts, DecimalSeparator{options.print.decimal_separator});
+    for (const FieldSpec& field : part.page->fields) {
+      if (field.kind != FieldKind::kInteger || field.name == "start") continue;
+      any = true;
+      try {
+        const std::int64_t count = 4 * std::int64_t{ReadIntegerField(PartText(part, field.name))};
+        if (count != static_cast<std::int32_t>(count)) {
+          fits = false;
+        } else if (CountDividesShape(*part.page, texts, options.print.decimal_separator,
+                                     field.name)) {
+          raised.what = "every count that divides a part 4 times";
+          part.texts[std::string(field.name)] = std::to_string(count);
+        }
+      } catch (const PrintError&) {
+        fits = false;
+      }
+    }
+  }
+  if (any && raised.what.empty()) {
+    raised.none = "raising the parts' counts would change the section, not divide it finer";
+  }
+  if (!fits || raised.what.empty()) return raised;
+  raised.run = [more = std::move(more),
+                separator = options.print.decimal_separator]() -> std::optional<SectionProperties> {
+    DiscardingListingSink sink;
+    FiberCheck fibers;
+    CompositePrintOptions again;
+    again.print.decimal_separator = separator;
+    again.observer = &fibers;
+    if (RunCompositePrint(more, sink, again).result.end != PrintEnd::kCompleted) {
+      return std::nullopt;
+    }
+    return fibers.Properties();
+  };
+  return raised;
+}
+
 }  // namespace
 
 std::string PartLabel(const CompositePart& part, std::size_t index) {
@@ -133,6 +179,9 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
   std::int64_t written = 0;
   FiberCheck whole;  // the fibers of all parts as one listing
   std::optional<SectionProperties> exact = SectionProperties{};
+  std::vector<ShapePiece> shape;  // every part's, its fibers named by the part
+  bool shape_whole = true;        // every part gave its pieces
+  bool axis_named[2] = {false, false};
   std::vector<CheckWarning> part_warnings;
   std::vector<Extent> extents;
   for (std::size_t i = 0; i < composite.parts.size(); ++i) {
@@ -153,7 +202,7 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
     printed.start = start;
     PartSink part_sink(sink, header_written);
     PartFibers part_fibers(printed, options.keep_fibers);
-    FiberCheck part_check;
+    FiberCheck part_check(/*plastic_moduli=*/false);
     ExtentOf extent;
     FiberObservers observers;
     observers.Add(part_fibers);
@@ -186,13 +235,20 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
       }
     }
     if (options.check) {
-      const SectionCheck check =
-          CheckSection(*part.page, texts, options.print.decimal_separator, result, part_check);
+      const SectionCheck check = CheckSectionWithoutRerun(
+          *part.page, texts, options.print.decimal_separator, result, part_check);
       if (exact && check.exact) {
         exact = Combined(*exact, *check.exact);
+        shape_whole = shape_whole && !check.shape.empty();
+        for (ShapePiece piece : check.shape) {
+          if (!piece.fibers.empty()) piece.fibers = PartLabel(part, i) + ": " + piece.fibers;
+          shape.push_back(std::move(piece));
+        }
       } else {
         exact.reset();
       }
+      axis_named[0] = axis_named[0] || check.axis_named[0];
+      axis_named[1] = axis_named[1] || check.axis_named[1];
       for (const CheckWarning& warning : check.warnings) {
         part_warnings.push_back({warning.code, PartLabel(part, i) + ": " + warning.message});
       }
@@ -232,6 +288,15 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
     for (CheckWarning& warning : whole.Warnings()) {
       // Within a part its own check has said it; across parts only this can.
       if (warning.code == "numbers-wrap") check.warnings.push_back(std::move(warning));
+    }
+    if (check.exact && shape_whole) {
+      // The equal-area line is the whole's: solved on all parts' pieces.
+      check.shape = std::move(shape);
+      check.exact->Z1 = EqualAreaLineOf(check.shape, 1).Z;
+      check.exact->Z2 = EqualAreaLineOf(check.shape, 2).Z;
+      check.axis_named[0] = axis_named[0];
+      check.axis_named[1] = axis_named[1];
+      if (check.fibers) AddPlasticWarnings(check, CompositeCountsRaised(composite, options));
     }
   }
   return out;

@@ -81,8 +81,10 @@ struct CompositePrint {
   std::vector<CompositeWarning> warnings;
   // The section check of all parts together (when asked for): the fibers as
   // written, the exact shapes summed with parallel-axis terms (none when a
-  // part has none), each part's warnings named by the part, then those of
-  // the fibers as one listing (numbers-wrap across parts).
+  // part has none) and Z1, Z2 about the whole's equal-area lines, each
+  // part's warnings named by the part, then those of the fibers as one
+  // listing (numbers-wrap across parts), then the whole's plastic-coarse
+  // (core/plastic_check.h: every part's counts raised together).
   std::optional<SectionCheck> check;
 };
 

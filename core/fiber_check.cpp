@@ -1,5 +1,6 @@
 #include "core/fiber_check.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -26,7 +27,9 @@ std::string Counted(std::int64_t count) {
 
 void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
   const double area = Parse(texts.area);
-  sums_.Add(area, Parse(texts.coordinate1), Parse(texts.coordinate2));
+  const double x1 = Parse(texts.coordinate1), x2 = Parse(texts.coordinate2);
+  sums_.Add(area, x1, x2);
+  plastic_.Add(area, x1, x2);
 
   if (fibers_ == 0 || std::memcmp(&last_area_, &fiber.area, sizeof(double)) != 0) {
     last_area_ = fiber.area;
@@ -100,6 +103,14 @@ std::string NameNotAsciiMessage(std::string_view name, const char* what) {
 void FiberCheck::CheckName(std::string_view name, const char* what) {
   if (comma_.empty()) comma_ = NameCommaMessage(name, what);
   if (not_ascii_.empty()) not_ascii_ = NameNotAsciiMessage(name, what);
+}
+
+void FiberCheck::OnExpect(std::int64_t count) { plastic_.Expect(count); }
+
+SectionProperties FiberCheck::Properties() const {
+  SectionProperties p = sums_.Properties();
+  plastic_.SetModuli(p);
+  return p;
 }
 
 std::vector<CheckWarning> FiberCheck::Warnings() const {

@@ -1,8 +1,10 @@
 #pragma once
 // The check of the fibers as written, told each fiber by the listing: their
 // properties from the texts parsed back (what the solver reads) and the
-// warnings that need no knowledge of the page. O(1) work per fiber and no
-// storage per fiber.
+// warnings that need no knowledge of the page. O(1) work per fiber. The
+// plastic moduli keep the fibers (core/plastic_points.h) up to
+// kPlasticFibersKept; past that, or when not wanted, Properties() leaves Z1
+// and Z2 NaN.
 //
 //   area-precision     an area text differs from the area by more than 0.01 %
 //   area-not-positive  an area as written is 0 or negative
@@ -19,6 +21,7 @@
 
 #include "core/check_warning.h"
 #include "core/listing.h"
+#include "core/plastic_points.h"
 #include "core/section_properties.h"
 
 namespace kestrova {
@@ -35,17 +38,24 @@ std::string NameNotAsciiMessage(std::string_view name, const char* what);
 
 class FiberCheck : public FiberObserver {
  public:
+  static constexpr std::int64_t kPlasticFibersKept = PlasticPoints::kKept;
+
+  explicit FiberCheck(bool plastic_moduli = true) : plastic_(plastic_moduli) {}
+
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;
+  // Room for the fibers announced; none kept when they will pass the limit.
+  void OnExpect(std::int64_t count) override;
 
   std::int64_t fibers() const { return fibers_; }
   // From the texts as written; NaN centroid and moments when A is 0.
-  SectionProperties Properties() const { return sums_.Properties(); }
+  SectionProperties Properties() const;
   std::vector<CheckWarning> Warnings() const;
 
  private:
   void CheckName(std::string_view name, const char* what);
 
   AreaSums sums_;
+  PlasticPoints plastic_;
   std::int64_t fibers_ = 0;
   std::int32_t last_number_ = 0;
   // The last area seen and whether its text was off, so a run of equal areas

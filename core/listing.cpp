@@ -19,6 +19,7 @@ void FiberListing::ExpectFibers(std::int64_t count) {
   if (fiber_limit_ > 0 && count > fiber_limit_ - fibers_before_) {
     throw PrintError("Too many fibers: at most " + std::to_string(fiber_limit_) + " per Print");
   }
+  if (observer_ != nullptr) observer_->OnExpect(count);
 }
 
 void FiberListing::AppendFiberLines(const Fiber& fiber, std::string_view element_name,

@@ -54,12 +54,22 @@ struct FiberTexts {
   std::string_view number, name, area, coordinate1, coordinate2, element, material;
 };
 
+// A sink that drops the text: a Print run for its observer only.
+class DiscardingListingSink : public ListingSink {
+ public:
+  void Clear() override {}
+  void Write(std::string_view) override {}
+};
+
 // Told about every fiber a listing writes, after its lines went to the sink.
 // A listing without an observer formats nothing extra.
 class FiberObserver {
  public:
   virtual ~FiberObserver() = default;
   virtual void OnFiber(const Fiber& fiber, const FiberTexts& texts) = 0;
+  // The count a generator announces before its first fiber (each part of a
+  // composite announces its own), for an observer that keeps fibers.
+  virtual void OnExpect(std::int64_t /*count*/) {}
 };
 
 // Passes each fiber on to several observers, in the order added.
@@ -69,6 +79,9 @@ class FiberObservers : public FiberObserver {
   bool empty() const { return observers_.empty(); }
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override {
     for (FiberObserver* observer : observers_) observer->OnFiber(fiber, texts);
+  }
+  void OnExpect(std::int64_t count) override {
+    for (FiberObserver* observer : observers_) observer->OnExpect(count);
   }
 
  private:

@@ -55,6 +55,7 @@ void ReadSectionCheck::HoldPendingPoint() const {
 
 void ReadSectionCheck::Add(const ReadFiber& fiber) {
   sums_.Add(fiber.area, fiber.coord1, fiber.coord2);
+  plastic_.Add(fiber.area, fiber.coord1, fiber.coord2);
   // Messages are made only for the fibers they are about.
   const auto name = [&] { return MessageToken(fiber.name); };
 
@@ -105,6 +106,12 @@ void ReadSectionCheck::Add(const ReadFiber& fiber) {
     }
   }
   ++fibers_;
+}
+
+SectionProperties ReadSectionCheck::Properties() const {
+  SectionProperties p = sums_.Properties();
+  plastic_.SetModuli(p);
+  return p;
 }
 
 std::vector<CheckWarning> ReadSectionCheck::Warnings() const {

@@ -3,8 +3,9 @@
 // properties from the texts as written, as the section check computes them
 // (core/section_properties.h), and the warnings that need no shape. O(1)
 // work per fiber; memory grows only with the points held for
-// coincident-fibers (core/point_set.h) and with names that are not numbered
-// one after another (core/rebar_name.h).
+// coincident-fibers (core/point_set.h), the fibers kept for the plastic
+// moduli (up to 2^20 a section, core/plastic_points.h) and names that are not
+// numbered one after another (core/rebar_name.h).
 //
 //   duplicate-name     a rebar name comes twice in the section, which the solver refuses
 //   area-not-positive  an area is 0 or negative
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "core/check_warning.h"
+#include "core/plastic_points.h"
 #include "core/point_set.h"
 #include "core/read_fiber.h"
 #include "core/rebar_name.h"
@@ -43,7 +45,7 @@ class ReadSectionCheck {
 
   std::int64_t fibers() const { return fibers_; }
   // NaN centroid and moments when A is 0.
-  SectionProperties Properties() const { return sums_.Properties(); }
+  SectionProperties Properties() const;
   std::vector<CheckWarning> Warnings() const;
 
   // The last fiber's point is held when the next fiber comes, or when the
@@ -66,6 +68,7 @@ class ReadSectionCheck {
   void HoldPendingPoint() const;
 
   AreaSums sums_;
+  PlasticPoints plastic_;
   std::int64_t fibers_ = 0;
   RebarNameSet names_;
   mutable std::unique_ptr<Findings> found_;

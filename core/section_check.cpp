@@ -1,5 +1,8 @@
 #include "core/section_check.h"
 
+#include <cmath>
+
+#include "core/plastic_check.h"
 #include "core/print_error.h"
 
 namespace kestrova {
@@ -18,9 +21,9 @@ const char* OutcomeName(PrintEnd end) {
   return "completed";
 }
 
-SectionCheck CheckSection(const PageSpec& page, const FieldTexts& texts,
-                          const std::string& decimal_separator, const PrintResult& result,
-                          const FiberCheck& fibers) {
+SectionCheck CheckSectionWithoutRerun(const PageSpec& page, const FieldTexts& texts,
+                                      const std::string& decimal_separator,
+                                      const PrintResult& result, const FiberCheck& fibers) {
   SectionCheck check;
   check.end = result.end;
   check.fiber_count = fibers.fibers();
@@ -39,6 +42,13 @@ SectionCheck CheckSection(const PageSpec& page, const FieldTexts& texts,
         ShapeCheck shape = page.shape_check(in);
         check.exact = shape.exact;
         check.warnings = std::move(shape.warnings);
+        check.axis_named[0] = shape.axis_named[0];
+        check.axis_named[1] = shape.axis_named[1];
+        if (check.exact) {
+          check.shape = std::move(shape.pieces);
+          if (std::isnan(check.exact->Z1)) check.exact->Z1 = EqualAreaLineOf(check.shape, 1).Z;
+          if (std::isnan(check.exact->Z2)) check.exact->Z2 = EqualAreaLineOf(check.shape, 2).Z;
+        }
       } catch (const PrintError&) {
         // The fields read once already; a second reading cannot fail.
       } catch (const InputRejected&) {
@@ -46,6 +56,16 @@ SectionCheck CheckSection(const PageSpec& page, const FieldTexts& texts,
     }
   }
   for (CheckWarning& warning : fibers.Warnings()) check.warnings.push_back(std::move(warning));
+  return check;
+}
+
+SectionCheck CheckSection(const PageSpec& page, const FieldTexts& texts,
+                          const std::string& decimal_separator, const PrintResult& result,
+                          const FiberCheck& fibers) {
+  SectionCheck check = CheckSectionWithoutRerun(page, texts, decimal_separator, result, fibers);
+  if (check.fibers && check.exact) {
+    AddPlasticWarnings(check, PageCountsRaised(page, texts, decimal_separator));
+  }
   return check;
 }
 

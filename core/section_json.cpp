@@ -10,7 +10,8 @@ namespace {
 
 void AppendProperties(std::string& out, const SectionProperties& p) {
   const std::pair<const char*, double> values[] = {{"A", p.A},     {"c1", p.c1},   {"c2", p.c2},
-                                                   {"I11", p.I11}, {"I22", p.I22}, {"I12", p.I12}};
+                                                   {"I11", p.I11}, {"I22", p.I22}, {"I12", p.I12},
+                                                   {"Z1", p.Z1},   {"Z2", p.Z2}};
   out += '{';
   bool first = true;
   for (const auto& [key, value] : values) {
@@ -83,11 +84,12 @@ void SectionJsonWriter::End(const PrintResult& result, const SectionCheck& check
       const SectionProperties& e = *check.exact;
       AppendProperties(buffer_, {RelativeError(f.A, e.A), RelativeError(f.c1, e.c1),
                                  RelativeError(f.c2, e.c2), RelativeError(f.I11, e.I11),
-                                 RelativeError(f.I22, e.I22), RelativeError(f.I12, e.I12)});
+                                 RelativeError(f.I22, e.I22), RelativeError(f.I12, e.I12),
+                                 RelativeError(f.Z1, e.Z1), RelativeError(f.Z2, e.Z2)});
     } else {
       buffer_ += "null,\n                \"relative_error\": ";
       const double nan = std::nan("");
-      AppendProperties(buffer_, {nan, nan, nan, nan, nan, nan});
+      AppendProperties(buffer_, {nan, nan, nan, nan, nan, nan, nan, nan});
     }
     buffer_ += '}';
   }

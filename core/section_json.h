@@ -11,7 +11,7 @@
 //    "outcome": "completed" | "input error" | "error box" | "cancelled",
 //    "message": null | "the box's text",
 //    "properties": null | {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ...,
-//    "I12": ...},
+//    "I12": ..., "Z1": ..., "Z2": ...},
 //                          "exact": null | {same keys},
 //                          "relative_error": {same keys, null where exact is 0}},
 //    "warnings": [{"code": "thick-wall", "message": "..."}]}

@@ -124,7 +124,9 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
 
 namespace kestrova {
 
-// The outer a x b rectangle less the inner (a - 2t) x (b - 2t), about the base point.
+// The outer a x b rectangle less the inner (a - 2t) x (b - 2t), about the
+// base point: Z1 = (a b^2 - (a - 2t)(b - 2t)^2) / 4, Z2 the same with a and b
+// swapped. As pieces, the four walls as the fibers divide them.
 ShapeCheck BoxShapeCheck(const PageInput& in) {
   const double a = in.Real("a");
   const double b = in.Real("b");
@@ -136,10 +138,12 @@ ShapeCheck BoxShapeCheck(const PageInput& in) {
   if (n1 < 1) {
     Warn(check, "no-fibers",
          "n1 = " + std::to_string(n1) + " leaves the top and bottom walls without fibers");
+    NameBothAxes(check);
   }
   if (n2 < 1) {
     Warn(check, "no-fibers",
          "n2 = " + std::to_string(n2) + " leaves the side walls without fibers");
+    NameBothAxes(check);
   }
   if (a <= 0 || b <= 0 || t <= 0) {
     Warn(check, "no-shape",
@@ -155,8 +159,23 @@ ShapeCheck BoxShapeCheck(const PageInput& in) {
   }
   const SectionProperties outer = RectangleAt(a, b, common.c1, common.c2);
   const SectionProperties inner = RectangleAt(a - 2 * t, b - 2 * t, common.c1, common.c2);
-  check.exact = SectionProperties{
-      outer.A - inner.A, common.c1, common.c2, outer.I11 - inner.I11, outer.I22 - inner.I22, 0};
+  check.exact = SectionProperties{outer.A - inner.A,
+                                  common.c1,
+                                  common.c2,
+                                  outer.I11 - inner.I11,
+                                  outer.I22 - inner.I22,
+                                  0,
+                                  (a * b * b - (a - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4,
+                                  (b * a * a - (b - 2 * t) * (a - 2 * t) * (a - 2 * t)) / 4};
+  const double wall1 = (b - t) / 2, wall2 = (a - t) / 2;
+  check.pieces = {WithFibers(RectanglePiece(a, t, common.c1, common.c2 + wall1),
+                             "the top wall's fibers lie on one line", true, false),
+                  WithFibers(RectanglePiece(a, t, common.c1, common.c2 - wall1),
+                             "the bottom wall's fibers lie on one line", true, false),
+                  WithFibers(RectanglePiece(t, b - 2 * t, common.c1 + wall2, common.c2),
+                             "the right wall's fibers lie on one line", false, true),
+                  WithFibers(RectanglePiece(t, b - 2 * t, common.c1 - wall2, common.c2),
+                             "the left wall's fibers lie on one line", false, true)};
   return check;
 }
 

@@ -136,9 +136,24 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
 }  // namespace kestrova
 
 namespace kestrova {
+namespace {
+
+// The integral of |y - p| over a band lo < y < hi of width w.
+double BandMoment(double w, double lo, double hi, double p) {
+  if (p <= lo) return w * (hi - lo) * ((lo + hi) / 2 - p);
+  if (p >= hi) return w * (hi - lo) * (p - (lo + hi) / 2);
+  return w * ((hi - p) * (hi - p) + (p - lo) * (p - lo)) / 2;
+}
+
+}  // namespace
 
 // Three rectangles: the top flange b1 x t1 above the web, the bottom flange
-// b2 x t2 below it, the web t3 x h centred on the base point.
+// b2 x t2 below it, the web t3 x h centred on the base point. All three are
+// centred on axis 2, so Z2 = (t1 b1^2 + t2 b2^2 + h t3^2) / 4. The line that
+// halves the area for Z1 lies in the bottom flange when that flange holds
+// half the area, in the top flange when it does, else in the web:
+//   b1 200, t1 10, b2 300, t2 20, h 400, t3 8: A 11200, the bottom flange
+//   holds 6000, so p2 = -200 - 20 + 5600 / 300 = -201.33 and Z1 = 1509466.7
 ShapeCheck ISectionShapeCheck(const PageInput& in) {
   const double b1 = in.Real("b1");
   const double t1 = in.Real("t1");
@@ -155,6 +170,7 @@ ShapeCheck ISectionShapeCheck(const PageInput& in) {
       Warn(check, "no-fibers",
            "n" + std::to_string(i + 1) + " = " + std::to_string(n[i]) + " leaves " + parts[i] +
                " without fibers");
+      NameBothAxes(check);
     }
   }
   if (h < 0) {
@@ -184,7 +200,26 @@ ShapeCheck ISectionShapeCheck(const PageInput& in) {
              (offset > 0 ? " above" : " below") +
              " the base point along axis 2 (c2 = " + Num(shape.c2) + ")");
   }
+  const double half = shape.A / 2;
+  const double bottom = b2 * t2, web = t3 * h;
+  double p = 0;  // from the base point
+  if (bottom >= half) {
+    p = -h / 2 - t2 + half / b2;
+  } else if (bottom + web >= half) {
+    p = -h / 2 + (half - bottom) / t3;
+  } else {
+    p = h / 2 + (half - bottom - web) / b1;
+  }
+  shape.Z1 = BandMoment(b1, h / 2, h / 2 + t1, p) + BandMoment(b2, -h / 2 - t2, -h / 2, p) +
+             BandMoment(t3, -h / 2, h / 2, p);
+  shape.Z2 = (t1 * b1 * b1 + t2 * b2 * b2 + h * t3 * t3) / 4;
   check.exact = shape;
+  check.pieces = {WithFibers(RectanglePiece(b1, t1, common.c1, common.c2 + (h + t1) / 2),
+                             "the top flange's fibers lie on one line", true, false),
+                  WithFibers(RectanglePiece(b2, t2, common.c1, common.c2 - (h + t2) / 2),
+                             "the bottom flange's fibers lie on one line", true, false),
+                  WithFibers(RectanglePiece(t3, h, common.c1, common.c2),
+                             "the web's fibers lie on one line", false, true)};
   return check;
 }
 

@@ -59,7 +59,8 @@ namespace kestrova {
 // The annulus D, D - 2t about the base point. With m = D - t the mid-wall
 // diameter, A = pi m t and I = pi m t (m^2 + t^2) / 8, while n >= 3 fibers on
 // the mid-wall circle give pi m t m^2 / 8: short by t^2 / (m^2 + t^2) for
-// any n.
+// any n. Z = (D^3 - (D - 2t)^3) / 6 = t (m^2 + t^2 / 3) about any diameter;
+// the fibers tend to m^2 t.
 ShapeCheck PipeShapeCheck(const PageInput& in) {
   const double D = in.Real("D");
   const double t = in.Real("t");
@@ -68,11 +69,17 @@ ShapeCheck PipeShapeCheck(const PageInput& in) {
   ShapeCheck check;
   if (n < 1) {
     Warn(check, "no-fibers", "n = " + std::to_string(n) + " leaves the pipe without fibers");
+    NameBothAxes(check);
   } else if (n <= 2) {
     Warn(check, "too-few-fibers",
          n == 1
              ? "n = 1: the one fiber puts the centroid " + Num((D - t) / 2) + " off the base point"
              : "n = 2: both fibers lie on axis 2, so I22 of the fibers is 0");
+    if (n == 1) {
+      NameBothAxes(check);
+    } else {
+      check.axis_named[1] = true;
+    }
   }
   if (t <= 0 || D <= 0) {
     Warn(check, "no-shape",
@@ -87,12 +94,17 @@ ShapeCheck PipeShapeCheck(const PageInput& in) {
   }
   const double m = D - t;
   const double I = std::numbers::pi * m * t * (m * m + t * t) / 8;
-  check.exact = SectionProperties{std::numbers::pi * m * t, common.c1, common.c2, I, I, 0};
+  const double Z = t * (m * m + t * t / 3);
+  check.exact = SectionProperties{std::numbers::pi * m * t, common.c1, common.c2, I, I, 0, Z, Z};
+  check.pieces = {WithFibers(DiscPiece(D / 2, common.c1, common.c2),
+                             "the fibers lie on the mid-wall circle", true, true),
+                  AsHole(DiscPiece(D / 2 - t, common.c1, common.c2))};
   const double short_by = t * t / (m * m + t * t);
   if (short_by > 0.01) {
     Warn(check, "thick-wall",
          "t/D = " + Num(t / D) + ": fibers on the mid-wall circle understate I by " +
              MessagePercent(short_by).substr(1) + " whatever n is");
+    NameBothAxes(check);
   }
   return check;
 }

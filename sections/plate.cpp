@@ -65,7 +65,8 @@ namespace kestrova {
 
 // The a x t rectangle turned by theta: with Iu = t a^3/12 along the width and
 // Iv = a t^3/12 across it, I22 = cos^2 Iu + sin^2 Iv, I11 = sin^2 Iu + cos^2 Iv,
-// I12 = cos sin (Iu - Iv).
+// I12 = cos sin (Iu - Iv). At theta 0, Z1 = a t^2/4 across the thickness and
+// Z2 = t a^2/4 across the width; turned, the check solves them on the piece.
 ShapeCheck PlateShapeCheck(const PageInput& in) {
   const double a = in.Real("a");
   const double t = in.Real("t");
@@ -74,6 +75,7 @@ ShapeCheck PlateShapeCheck(const PageInput& in) {
   ShapeCheck check;
   if (n < 1) {
     Warn(check, "no-fibers", "n = " + std::to_string(n) + " leaves the plate without fibers");
+    NameBothAxes(check);
   }
   if (a < 0 || t < 0) {
     Warn(check, "no-shape",
@@ -88,12 +90,24 @@ ShapeCheck PlateShapeCheck(const PageInput& in) {
   const double angle = common.theta * std::numbers::pi / 180;
   const double c = std::cos(angle);
   const double s = std::sin(angle);
+  // The thickness shows across axis 1 unless the plate stands along axis 2,
+  // and across axis 2 unless it lies along axis 1; lying along an axis, the
+  // warning names the axis the thickness lies across.
+  const bool across1 = std::fabs(c) > 1e-9, across2 = std::fabs(s) > 1e-9;
+  check.axis_named[0] = check.axis_named[0] || !across2;
+  check.axis_named[1] = check.axis_named[1] || !across1;
   check.exact = SectionProperties{a * t,
                                   common.c1,
                                   common.c2,
                                   s * s * Iu + c * c * Iv,
                                   c * c * Iu + s * s * Iv,
                                   c * s * (Iu - Iv)};
+  if (c == 1 && s == 0) {
+    check.exact->Z1 = a * t * t / 4;
+    check.exact->Z2 = t * a * a / 4;
+  }
+  check.pieces = {WithFibers(RectanglePiece(a, t, common.c1, common.c2, c, s),
+                             "the plate's fibers lie on its middle line", across1, across2)};
   return check;
 }
 

@@ -65,6 +65,11 @@ ShapeCheck ReinforceCircleShapeCheck(const PageInput& in) {
          n == 1 ? "n = 1: one bar at (" + Num(common.c1 + D / 2) + ", " + Num(common.c2) +
                       ") is no circle, its centroid is off the base point"
                 : "n = 2: both bars lie on axis 1, so I11 has only the bars' own part");
+    if (n == 1) {
+      NameBothAxes(check);
+    } else {
+      check.axis_named[0] = true;
+    }
   }
   if (A < 0) {
     Warn(check, "no-shape", "A = " + Num(A) + ": a bar's area cannot be negative");
@@ -88,6 +93,8 @@ ShapeCheck ReinforceCircleShapeCheck(const PageInput& in) {
     const double I = n * A * R * R / 2 + own;
     check.exact = SectionProperties{n * A, common.c1, common.c2, I, I, 0};
   }
+  check.pieces = {WithFibers(BarRingPiece(n, BarDiameter(A) / 2, R, common.c1, common.c2),
+                             "the bars' fibers sit at their centres", true, true)};
   return check;
 }
 

@@ -35,6 +35,8 @@ ShapeCheck ReinforcePointShapeCheck(const PageInput& in) {
   if (A < 0) return NoShape("no-shape", "A = " + Num(A) + ": a bar's area cannot be negative");
   ShapeCheck check;
   check.exact = SectionProperties{A, common.c1, common.c2, BarOwnInertia(A), BarOwnInertia(A), 0};
+  check.pieces = {WithFibers(DiscPiece(BarDiameter(A) / 2, common.c1, common.c2),
+                             "the bar's fiber sits at its centre", true, true)};
   return check;
 }
 

@@ -78,6 +78,8 @@ ShapeCheck ReinforceRowShapeCheck(const PageInput& in) {
   const double s = std::sin(angle);
   check.exact = SectionProperties{count * A,        common.c1,        common.c2,
                                   s * s * Iu + own, c * c * Iu + own, c * s * Iu};
+  check.pieces = {WithFibers(BarRowPiece(n, BarDiameter(A) / 2, d, common.c1, common.c2, c, s),
+                             "the bars' fibers sit at their centres", true, true)};
   return check;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the pages' shape checks share: a rectangle's and a round bar's
-// own properties, and the messages' number forms.
+// own properties, the exact shape's pieces, and the messages' number forms.
 //
 //   RectangleAt(10, 20, 0, 5) -> A 200, c (0, 5), I11 10*20^3/12, I22 20*10^3/12
 //   BarOwnInertia(314.2) -> 314.2^2 / (4 pi) = 7856.02...
@@ -39,6 +39,24 @@ inline ShapeCheck NoShape(std::string code, std::string message) {
 
 inline void Warn(ShapeCheck& check, std::string code, std::string message) {
   check.warnings.push_back({std::move(code), std::move(message)});
+}
+
+// A warning above explains the fibers' errors on both axes.
+inline void NameBothAxes(ShapeCheck& check) { check.axis_named[0] = check.axis_named[1] = true; }
+
+// A piece with what its fibers are, for when the equal-area line runs
+// through it: their x2 is one (across axis 1), their x1 is one (across axis 2).
+//   WithFibers(web, "the web's fibers lie on one line", false, true)
+inline ShapePiece WithFibers(ShapePiece piece, std::string fibers, bool across1, bool across2) {
+  piece.fibers = std::move(fibers);
+  piece.fibers_on_line[0] = across1;
+  piece.fibers_on_line[1] = across2;
+  return piece;
+}
+
+inline ShapePiece AsHole(ShapePiece piece) {
+  piece.hole = true;
+  return piece;
 }
 
 }  // namespace kestrova

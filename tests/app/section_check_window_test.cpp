@@ -95,9 +95,27 @@ class SectionCheckWindowTest : public QObject {
              QString::fromStdString(ReportValue(core.fibers->I11)));
     QCOMPARE(check->table()->item(3, 1)->text(),
              QString::fromStdString(ReportValue(core.exact->I11)));
+    // The plastic moduli follow the principal values.
+    QCOMPARE(check->table()->verticalHeaderItem(9)->text(), QStringLiteral("Z1"));
+    QCOMPARE(check->table()->verticalHeaderItem(10)->text(), QStringLiteral("Z2"));
+    QCOMPARE(check->table()->item(9, 0)->text(),
+             QString::fromStdString(ReportValue(core.fibers->Z1)));
+    QCOMPARE(check->table()->item(10, 1)->text(),
+             QString::fromStdString(ReportValue(core.exact->Z2)));
+    QCOMPARE(check->table()->item(10, 2)->text(),
+             QString::fromStdString(ReportPercent(RelativeError(core.fibers->Z2, core.exact->Z2))));
     QCOMPARE(check->warnings()->count(), static_cast<int>(core.warnings.size()));
     QVERIFY(check->view()->has_fibers());
     QVERIFY(!check->status()->text().contains(kNotPrintedText));
+  }
+
+  // At the window's first size every row is in view, the last one whole.
+  void everyRowShowsWithoutScrolling() {
+    ui_.window->ShowSectionCheck();
+    PageOf(*ui_.window, 1)->Print();
+    QTableWidget* table = ui_.window->section_check_window()->table();
+    QCOMPARE(table->rowCount(), 11);
+    QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(10, 0))));
   }
 
   // Printed while the window was closed: opening it runs the check then.

@@ -40,7 +40,14 @@ SectionCheck InProcessCheck(const std::string& page, std::map<std::string, std::
 TEST(CliCheck, OptionsLeaveStdoutAndExitCodeAsTheyWere) {
   CliDir dir;
   const std::vector<std::vector<std::string>> cases = {
-      {"pipe"}, {"box", "t=120"}, {"pipe", "n=0"}, {"plate", "a=x"}, {"point", "A=1e400"}};
+      {"pipe"},
+      {"box", "t=120"},
+      {"pipe", "n=0"},
+      {"plate", "a=x"},
+      {"point", "A=1e400"},
+      // The check prints these again at 4 times the counts, through an observer only.
+      {"pipe", "n=4"},
+      {"i-section", "t3=60"}};
   for (const auto& args : cases) {
     const CliRun plain = dir.Cli(args);
     std::vector<std::string> checked = args;
@@ -60,11 +67,42 @@ TEST(CliCheck, CheckTableHasEveryPropertyThenTheWarnings) {
   const CliRun run = dir.Cli({"pipe", "t=50", "--check"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "section check: 20 fibers");
-  for (const char* row : {"\nA ", "\nc1 ", "\nc2 ", "\nI11 ", "\nI22 ", "\nI12 "}) {
+  for (const char* row :
+       {"\nA ", "\nc1 ", "\nc2 ", "\nI11 ", "\nI22 ", "\nI12 ", "\nZ1 ", "\nZ2 "}) {
     EXPECT_NE(run.err.find(row), std::string::npos) << row;
   }
   EXPECT_NE(run.err.find("-10.000 %\n"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("\nwarning: thick-wall: t/D = 0.25"), std::string::npos) << run.err;
+}
+
+// The rows before the plastic moduli are as they were, to the byte; Z1 and
+// Z2 follow them.
+TEST(CliCheck, CheckTableOfThePipeAtItsInitialTexts) {
+  CliDir dir;
+  const CliRun run = dir.Cli({"pipe", "--check"});
+  EXPECT_EQ(run.err,
+            "section check: 20 fibers\n"
+            "property         fibers            exact        error\n"
+            "A            5969.02604      5969.026042     -0.000 %\n"
+            "c1      5.684341886e-14                0            -\n"
+            "c2      1.243449788e-14                0            -\n"
+            "I11         26935229.88      27009842.84     -0.276 %\n"
+            "I22         26935229.88      27009842.84     -0.276 %\n"
+            "I12     5.587935448e-09                0            -\n"
+            "I1          26935229.88      27009842.84     -0.276 %\n"
+            "I2          26935229.88      27009842.84     -0.276 %\n"
+            "alpha                 -                -            -\n"
+            "Z1          362488.8363      361333.3333     +0.320 %\n"
+            "Z2          362488.8363      361333.3333     +0.320 %\n");
+}
+
+TEST(CliCheck, WarningsSayWhetherMoreFibersHelp) {
+  CliDir dir;
+  const CliRun run = dir.Cli({"pipe", "n=4", "--check"});
+  EXPECT_NE(run.err.find("\nwarning: plastic-coarse: Z1 of the fibers is +10.97 % from the exact "
+                         "361333.3; raising n to 16 gives +0.55 %\n"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST(CliCheck, JsonHasFieldsFibersOutcomeAndExactNumbers) {
@@ -95,6 +133,11 @@ TEST(CliCheck, JsonHasFieldsFibersOutcomeAndExactNumbers) {
   EXPECT_EQ(JsonNumberAfter(json, "I22", exact), check.exact->I22);
   EXPECT_EQ(JsonNumberAfter(json, "I11", error),
             RelativeError(check.fibers->I11, check.exact->I11));
+  // The plastic moduli: keys added after I12 in each of the three.
+  EXPECT_EQ(JsonNumberAfter(json, "Z1", fibers), check.fibers->Z1);
+  EXPECT_EQ(JsonNumberAfter(json, "Z2", exact), check.exact->Z2);
+  EXPECT_EQ(JsonNumberAfter(json, "Z2", error), RelativeError(check.fibers->Z2, check.exact->Z2));
+  EXPECT_NE(json.find("\"I12\": 0, \"Z1\": ", exact), std::string::npos) << json;
   EXPECT_NE(json.find("\"c1\": null", error), std::string::npos);  // exact c1 is 0
 }
 

@@ -103,4 +103,30 @@ TEST(CliDocumentationTest, HelpNamesControlsAsTheWindowShowsThem) {
   EXPECT_GT(names, 0);
 }
 
+// Every warning code the check gives has its entry in the check chapter.
+TEST(CliDocumentationTest, HelpDocumentsEveryWarningCode) {
+  static const std::regex kCode(
+      R"((?:Warn\(check,|push_back\(|NoShape\()\s*\{?\s*"([a-z]+(?:-[a-z]+)+)\")");
+  std::set<std::string> codes;
+  for (const char* folder : {"/../core", "/../sections"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(KESTROVA_DOC_DIR) + folder)) {
+      if (entry.path().extension() != ".cpp") continue;
+      const std::string text = ReadDocument(entry.path().string());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), kCode);
+           it != std::sregex_iterator(); ++it) {
+        codes.insert((*it)[1].str());
+      }
+    }
+  }
+  ASSERT_TRUE(codes.contains("thick-wall")) << Listed(codes);
+  ASSERT_TRUE(codes.contains("area-precision")) << Listed(codes);
+  const std::string chapter =
+      ReadDocument(std::string(KESTROVA_DOC_DIR) + "/help/05-section-check.md");
+  for (const std::string& code : codes) {
+    EXPECT_NE(chapter.find("- **" + code + "** ("), std::string::npos)
+        << "chapter 5 has no entry for " << code;
+  }
+}
+
 }  // namespace

@@ -135,6 +135,8 @@ TEST_F(InspectCliTest, StdoutHasEachSectionsTableAndWarningsStderrTheRefusedLine
             "I1                 5000\n"
             "I2                    0\n"
             "alpha                90\n"
+            "Z1                    0\n"
+            "Z2                 1000\n"
             "warning: numbers-gap: bar-1 is followed by bar-3 at m.inp:5 (1 fiber)\n"
             "\n"
             "section 7: 1 fiber, material T\n"
@@ -148,7 +150,9 @@ TEST_F(InspectCliTest, StdoutHasEachSectionsTableAndWarningsStderrTheRefusedLine
             "I12                   0\n"
             "I1                    0\n"
             "I2                    0\n"
-            "alpha                 -\n");
+            "alpha                 -\n"
+            "Z1                    0\n"
+            "Z2                    0\n");
 }
 
 TEST_F(InspectCliTest, ElementPicksOneSectionForEveryOutput) {

@@ -73,7 +73,8 @@ TEST(ReadSections, NamesGivenByTheUserPickSections) {
 }
 
 TEST(ReadSections, PropertiesAreTheSectionChecks) {
-  // Four fibers of area 25 at (+-10, +-10): A 100, c (0, 0), I11 = I22 = 10000.
+  // Four fibers of area 25 at (+-10, +-10): A 100, c (0, 0), I11 = I22 = 10000,
+  // Z1 = Z2 = 1000.
   const ReadSections sections =
       Sections(Rebar("r1") + "S,25,10,10\nS,25,-10,10\nS,25,-10,-10\nS,25,10,-10\n");
   const SectionProperties p = sections.sections()[0].check.Properties();
@@ -83,6 +84,8 @@ TEST(ReadSections, PropertiesAreTheSectionChecks) {
   EXPECT_EQ(p.I11, 10000);
   EXPECT_EQ(p.I22, 10000);
   EXPECT_EQ(p.I12, 0);
+  EXPECT_EQ(p.Z1, 1000);
+  EXPECT_EQ(p.Z2, 1000);
 }
 
 TEST(ReadSections, TextIsTheSectionChecksTableWithTheFibersColumnAlone) {
@@ -102,6 +105,8 @@ TEST(ReadSections, TextIsTheSectionChecksTableWithTheFibersColumnAlone) {
             "I1                10000\n"
             "I2                10000\n"
             "alpha                 -\n"
+            "Z1                 1000\n"
+            "Z2                 1000\n"
             "warning: numbers-gap: r-3 is followed by r-5 at m.inp:8 (1 fiber)\n");
 }
 

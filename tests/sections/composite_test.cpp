@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "core/section_check.h"
 #include "sections/page_table.h"
 #include "tests/support/page_print.h"
+#include "tests/support/plastic_oracle.h"
 
 namespace kestrova {
 namespace {
@@ -291,6 +296,112 @@ TEST(CompositeCheck, PropertiesOfTheWholeAreThePartsWithParallelAxisTerms) {
   }
   EXPECT_TRUE(plate_named);
 }
+
+// The fibers' texts of a listing: area and the coordinate across the axis.
+std::vector<std::array<long double, 2>> ListedAcross(const std::string& listing, int axis) {
+  std::vector<std::array<long double, 2>> fibers;
+  std::size_t line = 0;
+  for (std::size_t begin = 0, end; (end = listing.find("\r\n", begin)) != std::string::npos;
+       begin = end + 2, ++line) {
+    if (line < 3 || line % 2 == 0) continue;  // the header and the keyword lines
+    const std::string data = listing.substr(begin, end - begin);
+    const std::size_t c3 = data.rfind(','), c2 = data.rfind(',', c3 - 1);
+    const std::size_t c1 = data.rfind(',', c2 - 1);
+    fibers.push_back({std::strtold(data.substr(c1 + 1, c2 - c1 - 1).c_str(), nullptr),
+                      std::strtold(data.substr(axis == 1 ? c3 + 1 : c2 + 1).c_str(), nullptr)});
+  }
+  return fibers;
+}
+
+// Z of the whole is about the whole's own equal-area lines: the parts' Z do
+// not add up to it.
+TEST(CompositeCheck, PlasticModuliAreTheWholesAboutItsOwnLines) {
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile(
+      "box a=300 b=400 t=20\ncircle D=150 A=314.2 n=8 c1=40 c2=-60\n"
+      "plate a=200 t=12 c1=400 c2=120 theta=30\n",
+      "1", options);
+  ASSERT_TRUE(run.print.check && run.print.check->fibers && run.print.check->exact);
+  testing::PlasticOracle whole;
+  whole.Rectangle(300, 20, 0, 190);
+  whole.Rectangle(300, 20, 0, -190);
+  whole.Rectangle(20, 360, 140, 0);
+  whole.Rectangle(20, 360, -140, 0);
+  for (int i = 0; i < 8; ++i) {
+    whole.Disc(std::sqrt(314.2L / std::numbers::pi_v<long double>),
+               40 + 75 * std::cos(2 * std::numbers::pi * i / 8),
+               -60 + 75 * std::sin(2 * std::numbers::pi * i / 8));
+  }
+  whole.Rectangle(200, 12, 400, 120, std::numbers::pi / 6);
+  const SectionCheck& check = *run.print.check;
+  for (const int axis : {1, 2}) {
+    const double exact = axis == 1 ? check.exact->Z1 : check.exact->Z2;
+    const double fibers = axis == 1 ? check.fibers->Z1 : check.fibers->Z2;
+    const long double want = whole.EqualAreaLine(axis).Z;
+    EXPECT_NEAR(exact, want, 1e-9 * want) << axis;
+    const long double listed = testing::PlasticOracle::FibersZ(ListedAcross(run.text, axis));
+    EXPECT_NEAR(fibers, listed, 1e-12 * listed) << axis;
+    double parts = 0;
+    for (const char* name : {"box", "circle", "plate"}) {
+      const std::map<std::string, std::map<std::string, std::string>> fields = {
+          {"box", {{"a", "300"}, {"b", "400"}, {"t", "20"}}},
+          {"circle", {{"D", "150"}, {"A", "314.2"}, {"n", "8"}, {"c1", "40"}, {"c2", "-60"}}},
+          {"plate", {{"a", "200"}, {"t", "12"}, {"c1", "400"}, {"c2", "120"}, {"theta", "30"}}}};
+      const SectionCheck part = PageCheck(name, fields.at(name));
+      parts += axis == 1 ? part.exact->Z1 : part.exact->Z2;
+    }
+    EXPECT_GT(std::fabs(exact - parts), 0.01 * exact) << axis;
+  }
+}
+
+struct CompositePlasticCase {
+  std::string name;
+  std::string file;
+  std::vector<std::string> plastic;  // the plastic-coarse messages, in order
+};
+
+class CompositePlastic : public ::testing::TestWithParam<CompositePlasticCase> {};
+
+TEST_P(CompositePlastic, WarnsAndSaysWhetherMoreFibersHelp) {
+  const CompositePlasticCase& c = GetParam();
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile(c.file, "1", options);
+  ASSERT_TRUE(run.print.check.has_value());
+  std::vector<std::string> plastic;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    if (warning.code == "plastic-coarse") plastic.push_back(warning.message);
+  }
+  EXPECT_EQ(plastic, c.plastic);
+}
+
+const CompositePlasticCase kCompositePlastic[] = {
+    // The pipe's counts are raised, the bars' are not: 4 times more bars
+    // would be another section.
+    {"ACoarsePipeWithBarsInside",
+     "pipe n=4\ncircle D=100 A=314.2 n=8\n",
+     {"Z1 of the fibers is +8.40 % from the exact 439855.1; raising every count that divides a "
+      "part 4 times gives -0.15 %",
+      "Z2 of the fibers is +8.40 % from the exact 439855.1; raising every count that divides a "
+      "part 4 times gives -0.15 %"}},
+    {"BarsAlone",
+     "row\npoint c2=50\n",
+     {"Z1 of the fibers is -93.02 % from the exact 14335.43; raising the parts' counts would "
+      "change the section, not divide it finer: part 1 (row, line 1): the bars' fibers sit at "
+      "their centres"}},
+    // A part's too-few-fibers names axis 2: only Z1 has a warning of its own.
+    {"APartsWarningNamesAnAxis",
+     "pipe n=2\nbox\n",
+     {"Z1 of the fibers is +22.77 % from the exact 903333.3; raising every count that divides a "
+      "part 4 times gives +1.01 %"}},
+    {"APlatesWarningNamesItsThicknessAxis", "plate a=400 t=200\nrow c2=-80\n", {}},
+    // The point alone warns on both axes (-100 %); in the pipe it is nothing.
+    {"ABarInAPipe", "pipe n=100\npoint\n", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompositePlastic, ::testing::ValuesIn(kCompositePlastic),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CompositeCheck, APartWithoutAnExactShapeLeavesTheWholeWithoutOne) {
   CompositePrintOptions options;

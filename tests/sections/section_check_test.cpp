@@ -1,7 +1,9 @@
 // The section check of every page against oracles of its own: the fibers'
-// properties from the listing's data lines, summed in two passes; the exact
+// properties from the listing's data lines, summed in two passes, and their
+// plastic moduli as the least sum over the fibers' own coordinates; the exact
 // shape's by numerical integration (Gauss-Legendre over rectangles and polar
-// patches); and the warnings each case should raise, no more.
+// patches, and along the chords of lines for the plastic moduli); and the
+// warnings each case should raise, no more.
 
 #include "core/section_check.h"
 
@@ -17,11 +19,13 @@
 
 #include "sections/page_table.h"
 #include "tests/support/page_print.h"
+#include "tests/support/plastic_oracle.h"
 
 namespace kestrova {
 namespace {
 
 using testing::PagePrint;
+using testing::PlasticOracle;
 using testing::PrintPage;
 constexpr double kPi = std::numbers::pi;
 
@@ -92,20 +96,50 @@ void IntegrateBar(Moments& m, double area, double x1, double x2) {
   IntegrateRing(m, 0, std::sqrt(area / kPi), x1, x2);
 }
 
-// The fibers as the solver reads them: every data line parsed back.
-SectionProperties FibersOfListing(const PagePrint& p) {
-  Moments m;
+// The fibers as the solver reads them: every data line parsed back, as
+// area, coordinate 1, coordinate 2.
+std::vector<std::array<long double, 3>> ListedFibers(const PagePrint& p) {
+  std::vector<std::array<long double, 3>> fibers;
   for (std::size_t i = 3; i < p.lines.size(); i += 2) {
     // The last three fields: the element name may hold commas.
     const std::string& line = p.lines[i];
     const std::size_t c3 = line.rfind(',');
     const std::size_t c2 = line.rfind(',', c3 - 1);
     const std::size_t c1 = line.rfind(',', c2 - 1);
-    m.Add(std::strtold(line.substr(c1 + 1, c2 - c1 - 1).c_str(), nullptr),
-          std::strtold(line.substr(c2 + 1, c3 - c2 - 1).c_str(), nullptr),
-          std::strtold(line.substr(c3 + 1).c_str(), nullptr));
+    fibers.push_back({std::strtold(line.substr(c1 + 1, c2 - c1 - 1).c_str(), nullptr),
+                      std::strtold(line.substr(c2 + 1, c3 - c2 - 1).c_str(), nullptr),
+                      std::strtold(line.substr(c3 + 1).c_str(), nullptr)});
   }
+  return fibers;
+}
+
+SectionProperties FibersOfListing(const PagePrint& p) {
+  Moments m;
+  for (const auto& [a, x1, x2] : ListedFibers(p)) m.Add(a, x1, x2);
   return m.Properties();
+}
+
+// Axis 1 measures along x2, axis 2 along x1.
+long double FibersZ(const PagePrint& p, int axis) {
+  std::vector<std::array<long double, 2>> area_and_x;
+  for (const auto& [a, x1, x2] : ListedFibers(p)) area_and_x.push_back({a, axis == 1 ? x2 : x1});
+  return PlasticOracle::FibersZ(area_and_x);
+}
+
+// A shape spelled out for both integrations.
+struct ShapeOracles {
+  Moments moments;
+  PlasticOracle plastic;
+};
+
+void Rect(ShapeOracles& s, double w, double h, double c1, double c2, double theta = 0) {
+  IntegrateRectangle(s.moments, w, h, c1, c2, theta);
+  s.plastic.Rectangle(w, h, c1, c2, theta);
+}
+
+void Bar(ShapeOracles& s, double area, double x1, double x2) {
+  IntegrateBar(s.moments, area, x1, x2);
+  s.plastic.Disc(std::sqrt((long double)area / std::numbers::pi_v<long double>), x1, x2);
 }
 
 struct CheckCase {
@@ -113,232 +147,271 @@ struct CheckCase {
   std::string page;
   std::map<std::string, std::string> fields;
   std::vector<std::string> codes;  // the warnings' codes, in order
-  // Integrates the shape the fields describe; nullptr: no exact shape.
-  void (*shape)(Moments&) = nullptr;
+  // Spells out the shape the fields describe; nullptr: no exact shape.
+  void (*shape)(ShapeOracles&) = nullptr;
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 // Each shape spelled out again from the page's description, with the fields' numbers.
-void Ring(Moments& m, double D, double t, double c1 = 0, double c2 = 0) {
-  IntegrateRing(m, D / 2 - t, D / 2, c1, c2);
+void Ring(ShapeOracles& m, double D, double t, double c1 = 0, double c2 = 0) {
+  IntegrateRing(m.moments, D / 2 - t, D / 2, c1, c2);
+  m.plastic.Disc(D / 2, c1, c2);
+  m.plastic.Disc(D / 2 - t, c1, c2, -1);
 }
-void Box(Moments& m, double a, double b, double t) {
-  IntegrateRectangle(m, a, t, 0, (b - t) / 2);
-  IntegrateRectangle(m, a, t, 0, -(b - t) / 2);
-  IntegrateRectangle(m, t, b - 2 * t, (a - t) / 2, 0);
-  IntegrateRectangle(m, t, b - 2 * t, -(a - t) / 2, 0);
+void Box(ShapeOracles& m, double a, double b, double t) {
+  Rect(m, a, t, 0, (b - t) / 2);
+  Rect(m, a, t, 0, -(b - t) / 2);
+  Rect(m, t, b - 2 * t, (a - t) / 2, 0);
+  Rect(m, t, b - 2 * t, -(a - t) / 2, 0);
 }
-void ISection(Moments& m, double b1, double t1, double b2, double t2, double h, double t3) {
-  IntegrateRectangle(m, b1, t1, 0, (h + t1) / 2);
-  IntegrateRectangle(m, b2, t2, 0, -(h + t2) / 2);
-  IntegrateRectangle(m, t3, h, 0, 0);
+void ISection(ShapeOracles& m, double b1, double t1, double b2, double t2, double h, double t3) {
+  Rect(m, b1, t1, 0, (h + t1) / 2);
+  Rect(m, b2, t2, 0, -(h + t2) / 2);
+  Rect(m, t3, h, 0, 0);
 }
-void CircleBars(Moments& m, double D, double A, int n) {
+void CircleBars(ShapeOracles& m, double D, double A, int n) {
   for (int i = 0; i < n; ++i) {
-    IntegrateBar(m, A, D / 2 * std::cos(2 * kPi * i / n), D / 2 * std::sin(2 * kPi * i / n));
+    Bar(m, A, D / 2 * std::cos(2 * kPi * i / n), D / 2 * std::sin(2 * kPi * i / n));
   }
 }
-void RowBars(Moments& m, double d, double A, int n, double theta_degrees) {
+void RowBars(ShapeOracles& m, double d, double A, int n, double theta_degrees) {
   const double th = theta_degrees * kPi / 180;
   for (int i = 0; i < n; ++i) {
     const double s = (i - (n - 1) / 2.0) * d;
-    IntegrateBar(m, A, s * std::cos(th), s * std::sin(th));
+    Bar(m, A, s * std::cos(th), s * std::sin(th));
   }
 }
 
 const CheckCase kCases[] = {
-    {"PipeInitial", "pipe", {}, {}, [](Moments& m) { Ring(m, 200, 10); }},
+    {"PipeInitial", "pipe", {}, {}, [](ShapeOracles& m) { Ring(m, 200, 10); }},
     {"PipeOneFiber",
      "pipe",
      {{"n", "1"}},
      {"too-few-fibers"},
-     [](Moments& m) { Ring(m, 200, 10); }},
+     [](ShapeOracles& m) { Ring(m, 200, 10); }},
+    // Two fibers on axis 2: Z2 is the warning's; Z1 is 57 % over.
     {"PipeTwoFibers",
      "pipe",
      {{"n", "2"}},
-     {"too-few-fibers"},
-     [](Moments& m) { Ring(m, 200, 10); }},
-    {"PipeThreeFibers", "pipe", {{"n", "3"}}, {}, [](Moments& m) { Ring(m, 200, 10); }},
-    {"PipeThick", "pipe", {{"t", "50"}}, {"thick-wall"}, [](Moments& m) { Ring(m, 200, 50); }},
+     {"too-few-fibers", "plastic-coarse"},
+     [](ShapeOracles& m) { Ring(m, 200, 10); }},
+    // I is right from n = 3 on; Z is 9 % and 22 % off.
+    {"PipeThreeFibers",
+     "pipe",
+     {{"n", "3"}},
+     {"plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Ring(m, 200, 10); }},
+    {"PipeFourFibers",
+     "pipe",
+     {{"n", "4"}},
+     {"plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Ring(m, 200, 10); }},
+    {"PipeHundredFibers", "pipe", {{"n", "100"}}, {}, [](ShapeOracles& m) { Ring(m, 200, 10); }},
+    {"PipeThick", "pipe", {{"t", "50"}}, {"thick-wall"}, [](ShapeOracles& m) { Ring(m, 200, 50); }},
     // t^2 / ((D - t)^2 + t^2) is 0.95 % at t = 18 and 1.06 % at t = 19.
-    {"PipeThickNearMiss", "pipe", {{"t", "18"}}, {}, [](Moments& m) { Ring(m, 200, 18); }},
+    {"PipeThickNearMiss", "pipe", {{"t", "18"}}, {}, [](ShapeOracles& m) { Ring(m, 200, 18); }},
     {"PipeThickJustOver",
      "pipe",
      {{"t", "19"}},
      {"thick-wall"},
-     [](Moments& m) { Ring(m, 200, 19); }},
+     [](ShapeOracles& m) { Ring(m, 200, 19); }},
     {"PipeSolid",
      "pipe",
      {{"t", "100"}},
      {"no-bore", "thick-wall"},
-     [](Moments& m) { Ring(m, 200, 100); }},
+     [](ShapeOracles& m) { Ring(m, 200, 100); }},
     {"PipeNegativeWall", "pipe", {{"t", "-10"}}, {"no-shape", "area-not-positive"}},
     {"PipeFarFromOrigin",
      "pipe",
      {{"c1", "100000"}, {"c2", "-250000"}},
      {},
-     [](Moments& m) { Ring(m, 200, 10, 100000, -250000); }},
-    {"BoxInitial", "box", {}, {}, [](Moments& m) { Box(m, 200, 200, 10); }},
+     [](ShapeOracles& m) { Ring(m, 200, 10, 100000, -250000); }},
+    {"BoxInitial", "box", {}, {}, [](ShapeOracles& m) { Box(m, 200, 200, 10); }},
     {"BoxOblong",
      "box",
      {{"a", "300"}, {"b", "120"}, {"t", "8"}, {"n1", "7"}, {"n2", "3"}},
      {},
-     [](Moments& m) { Box(m, 300, 120, 8); }},
+     [](ShapeOracles& m) { Box(m, 300, 120, 8); }},
     {"BoxWallsMeet",
      "box",
      {{"t", "100"}},
      {"walls-overlap", "area-not-positive"},
-     [](Moments& m) { IntegrateRectangle(m, 200, 200, 0, 0); }},
-    {"BoxWallsNearMiss", "box", {{"t", "99"}}, {}, [](Moments& m) { Box(m, 200, 200, 99); }},
+     [](ShapeOracles& m) { Rect(m, 200, 200, 0, 0); }},
+    {"BoxWallsNearMiss", "box", {{"t", "99"}}, {}, [](ShapeOracles& m) { Box(m, 200, 200, 99); }},
     {"BoxWallsOverlap", "box", {{"b", "150"}, {"t", "80"}}, {"walls-overlap", "area-not-positive"}},
     // A negative count shifts the numbers after it back: rebar-010 is written twice.
     {"BoxNoSideFibers",
      "box",
      {{"n2", "-1"}},
      {"no-fibers", "numbers-wrap"},
-     [](Moments& m) { Box(m, 200, 200, 10); }},
+     [](ShapeOracles& m) { Box(m, 200, 200, 10); }},
     {"ISectionInitial",
      "i-section",
      {},
      {},
-     [](Moments& m) { ISection(m, 300, 10, 300, 10, 300, 10); }},
+     [](ShapeOracles& m) { ISection(m, 300, 10, 300, 10, 300, 10); }},
     {"ISectionFlangesCross", "i-section", {{"h", "-5"}}, {"flanges-cross", "area-not-positive"}},
     {"ISectionNoWebHeight",
      "i-section",
      {{"h", "0"}},
      {"area-not-positive"},
-     [](Moments& m) { ISection(m, 300, 10, 300, 10, 0, 10); }},
+     [](ShapeOracles& m) { ISection(m, 300, 10, 300, 10, 0, 10); }},
     {"ISectionWebWider",
      "i-section",
      {{"t3", "301"}},
-     {"web-wider"},
-     [](Moments& m) { ISection(m, 300, 10, 300, 10, 300, 301); }},
+     {"web-wider", "plastic-coarse"},
+     [](ShapeOracles& m) { ISection(m, 300, 10, 300, 10, 300, 301); }},
     {"ISectionWebAsWide",
      "i-section",
      {{"t3", "300"}},
-     {},
-     [](Moments& m) { ISection(m, 300, 10, 300, 10, 300, 300); }},
+     {"plastic-coarse"},
+     [](ShapeOracles& m) { ISection(m, 300, 10, 300, 10, 300, 300); }},
     {"ISectionUnequalFlanges",
      "i-section",
      {{"b1", "200"}, {"t2", "16"}},
      {"centroid-offset"},
-     [](Moments& m) { ISection(m, 200, 10, 300, 16, 300, 10); }},
+     [](ShapeOracles& m) { ISection(m, 200, 10, 300, 16, 300, 10); }},
+    // The bottom flange holds more than half the area: the plastic axis lies in it.
+    {"ISectionPlasticAxisInAFlange",
+     "i-section",
+     {{"b1", "200"}, {"b2", "300"}, {"t2", "20"}, {"h", "400"}, {"t3", "8"}},
+     {"centroid-offset"},
+     [](ShapeOracles& m) { ISection(m, 200, 10, 300, 20, 400, 8); }},
+    {"ISectionPlasticAxisInAThickFlange",
+     "i-section",
+     {{"b1", "100"}, {"b2", "300"}, {"t2", "30"}, {"h", "100"}},
+     {"centroid-offset", "plastic-coarse"},
+     [](ShapeOracles& m) { ISection(m, 100, 10, 300, 30, 100, 10); }},
     // b1 t1 (h + t1) = b2 t2 (h + t2): different flanges, the centroid stays.
     {"ISectionBalancedFlanges",
      "i-section",
      {{"b1", "320"}, {"t1", "10"}, {"b2", "155"}, {"t2", "20"}},
      {},
-     [](Moments& m) { ISection(m, 320, 10, 155, 20, 300, 10); }},
+     [](ShapeOracles& m) { ISection(m, 320, 10, 155, 20, 300, 10); }},
     {"ISectionNoWebFibers",
      "i-section",
      {{"n3", "-2"}},
      {"no-fibers"},
-     [](Moments& m) { ISection(m, 300, 10, 300, 10, 300, 10); }},
+     [](ShapeOracles& m) { ISection(m, 300, 10, 300, 10, 300, 10); }},
     {"PlateInitial",
      "plate",
      {},
      {"no-thickness-stiffness"},
-     [](Moments& m) { IntegrateRectangle(m, 200, 10, 0, 0); }},
+     [](ShapeOracles& m) { Rect(m, 200, 10, 0, 0); }},
     {"PlateTheta30",
      "plate",
      {{"theta", "30"}},
      {"no-thickness-stiffness"},
-     [](Moments& m) { IntegrateRectangle(m, 200, 10, 0, 0, kPi / 6); }},
+     [](ShapeOracles& m) { Rect(m, 200, 10, 0, 0, kPi / 6); }},
     {"PlateInMetres",
      "plate",
      {{"a", "0.2"}, {"t", "0.0045"}, {"n", "200"}},
-     {"no-thickness-stiffness", "area-precision"},
-     [](Moments& m) { IntegrateRectangle(m, 0.2, 0.0045, 0, 0); }},
+     {"no-thickness-stiffness", "area-precision", "plastic-coarse"},
+     [](ShapeOracles& m) { Rect(m, 0.2, 0.0045, 0, 0); }},
     {"PlateInMillimetres",
      "plate",
      {{"a", "200"}, {"t", "4.5"}, {"n", "200"}},
      {"no-thickness-stiffness"},
-     [](Moments& m) { IntegrateRectangle(m, 200, 4.5, 0, 0); }},
-    {"CircleInitial", "circle", {}, {}, [](Moments& m) { CircleBars(m, 200, 314.2, 20); }},
+     [](ShapeOracles& m) { Rect(m, 200, 4.5, 0, 0); }},
+    {"CircleInitial", "circle", {}, {}, [](ShapeOracles& m) { CircleBars(m, 200, 314.2, 20); }},
     {"CircleOneBar",
      "circle",
      {{"n", "1"}},
      {"too-few-fibers"},
-     [](Moments& m) { CircleBars(m, 200, 314.2, 1); }},
+     [](ShapeOracles& m) { CircleBars(m, 200, 314.2, 1); }},
     {"CircleTwoBars",
      "circle",
      {{"n", "2"}},
      {"too-few-fibers"},
-     [](Moments& m) { CircleBars(m, 200, 314.2, 2); }},
+     [](ShapeOracles& m) { CircleBars(m, 200, 314.2, 2); }},
     // The chord D sin(pi/n) is 20.23 at n = 31 and 19.6 at n = 32; the bar is 20.0013 across.
     {"CircleBarsNearMiss",
      "circle",
      {{"n", "31"}},
      {},
-     [](Moments& m) { CircleBars(m, 200, 314.2, 31); }},
+     [](ShapeOracles& m) { CircleBars(m, 200, 314.2, 31); }},
     {"CircleBarsOverlap",
      "circle",
      {{"n", "32"}},
      {"bars-overlap"},
-     [](Moments& m) { CircleBars(m, 200, 314.2, 32); }},
+     [](ShapeOracles& m) { CircleBars(m, 200, 314.2, 32); }},
     {"CircleNoBars", "circle", {{"n", "-3"}}, {"no-fibers"}},
-    {"RowInitial", "row", {}, {}, [](Moments& m) { RowBars(m, 20, 314.2, 10, 0); }},
-    {"RowTheta30", "row", {{"theta", "30"}}, {}, [](Moments& m) { RowBars(m, 20, 314.2, 10, 30); }},
+    // Bars on axis 1: Z1 is their own, which their fibers lack.
+    {"RowInitial",
+     "row",
+     {},
+     {"plastic-coarse"},
+     [](ShapeOracles& m) { RowBars(m, 20, 314.2, 10, 0); }},
+    {"RowTheta30",
+     "row",
+     {{"theta", "30"}},
+     {},
+     [](ShapeOracles& m) { RowBars(m, 20, 314.2, 10, 30); }},
     {"RowBarsOverlap",
      "row",
      {{"d", "19.97"}},
-     {"bars-overlap"},
-     [](Moments& m) { RowBars(m, 19.97, 314.2, 10, 0); }},
+     {"bars-overlap", "plastic-coarse"},
+     [](ShapeOracles& m) { RowBars(m, 19.97, 314.2, 10, 0); }},
     {"RowBarsNearMiss",
      "row",
      {{"d", "19.99"}},
-     {},
-     [](Moments& m) { RowBars(m, 19.99, 314.2, 10, 0); }},
+     {"plastic-coarse"},
+     [](ShapeOracles& m) { RowBars(m, 19.99, 314.2, 10, 0); }},
     {"RowNoBars", "row", {{"n", "0"}}, {"no-fibers"}},
     {"RowNumbersPassTheTop",
      "row",
      {{"start", "2147483640"}},
-     {"numbers-wrap"},
-     [](Moments& m) { RowBars(m, 20, 314.2, 10, 0); }},
-    {"PointInitial", "point", {}, {}, [](Moments& m) { IntegrateBar(m, 20, 0, 0); }},
+     {"numbers-wrap", "plastic-coarse"},
+     [](ShapeOracles& m) { RowBars(m, 20, 314.2, 10, 0); }},
+    // One fiber has no Z of its own, the bar has d^3/6 on each axis.
+    {"PointInitial",
+     "point",
+     {},
+     {"plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 20, 0, 0); }},
     // A 10 mm bar in metres: 7.853982e-5 m^2 is written 7.9E-5 (+0.59 %).
     {"PointBarInMetres",
      "point",
      {{"A", "0.00007853982"}},
-     {"area-precision"},
-     [](Moments& m) { IntegrateBar(m, 0.00007853982, 0, 0); }},
+     {"area-precision", "plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 0.00007853982, 0, 0); }},
     {"PointBarInCentimetres",
      "point",
      {{"A", "0.7853982"}},
-     {},
-     [](Moments& m) { IntegrateBar(m, 0.7853982, 0, 0); }},
+     {"plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 0.7853982, 0, 0); }},
     {"PointBelowTheLastDecimal",
      "point",
      {{"A", "0.0000004"}},
      {"area-precision", "area-not-positive"},
-     [](Moments& m) { IntegrateBar(m, 4e-7, 0, 0); }},
+     [](ShapeOracles& m) { Bar(m, 4e-7, 0, 0); }},
     {"PointNegativeArea", "point", {{"A", "-1"}}, {"no-shape", "area-not-positive"}},
     {"PointStartsAtZero",
      "point",
      {{"start", "0"}},
-     {"numbers-wrap"},
-     [](Moments& m) { IntegrateBar(m, 20, 0, 0); }},
+     {"numbers-wrap", "plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 20, 0, 0); }},
     {"PointElementWithComma",
      "point",
      {{"element", "set,2"}},
-     {"name-comma"},
-     [](Moments& m) { IntegrateBar(m, 20, 0, 0); }},
+     {"name-comma", "plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 20, 0, 0); }},
     {"PointEmptyMaterial",
      "point",
      {{"material", ""}},
-     {"name-comma"},
-     [](Moments& m) { IntegrateBar(m, 20, 0, 0); }},
+     {"name-comma", "plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 20, 0, 0); }},
     {"PointMaterialNotAscii",
      "point",
      {{"material", "Stahl-\xC3\xBC"}},
-     {"name-not-ascii"},
-     [](Moments& m) { IntegrateBar(m, 20, 0, 0); }},
+     {"name-not-ascii", "plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 20, 0, 0); }},
     {"PointElementWithTab",
      "point",
      {{"element", "a\tb"}},
-     {"name-not-ascii"},
-     [](Moments& m) { IntegrateBar(m, 20, 0, 0); }},
+     {"name-not-ascii", "plastic-coarse", "plastic-coarse"},
+     [](ShapeOracles& m) { Bar(m, 20, 0, 0); }},
 };
 
 class SectionCheckTest : public ::testing::TestWithParam<CheckCase> {};
@@ -376,13 +449,25 @@ TEST_P(SectionCheckTest, FibersExactAndWarnings) {
   if (check.fiber_count > 0 && FibersOfListing(p).A != 0) {
     ExpectProperties(*check.fibers, FibersOfListing(p), "fibers");
   }
+  for (const int axis : {1, 2}) {
+    const double got = axis == 1 ? check.fibers->Z1 : check.fibers->Z2;
+    const long double want = FibersZ(p, axis);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got)) << "fibers Z" << axis;
+    } else {
+      EXPECT_NEAR(got, want, 1e-12 * want + 1e-300) << "fibers Z" << axis;
+    }
+  }
   if (c.shape != nullptr) {
     ASSERT_TRUE(check.exact);
-    Moments m;
+    ShapeOracles m;
     c.shape(m);
-    SectionProperties want = m.Properties();
+    SectionProperties want = m.moments.Properties();
     // The integration is about the origin; the pages put the shape at the base point.
     ExpectProperties(*check.exact, want, "exact");
+    const long double Z1 = m.plastic.EqualAreaLine(1).Z, Z2 = m.plastic.EqualAreaLine(2).Z;
+    EXPECT_NEAR(check.exact->Z1, Z1, 1e-9 * std::max(Z1, Z2)) << "exact Z1";
+    EXPECT_NEAR(check.exact->Z2, Z2, 1e-9 * std::max(Z1, Z2)) << "exact Z2";
   } else {
     EXPECT_FALSE(check.exact);
   }
@@ -433,6 +518,58 @@ TEST(SectionCheck, HandWorkedFiguresAtTheInitialTexts) {
     EXPECT_NEAR(100 * RelativeError(check.fibers->I22, check.exact->I22), row.I22_error_percent,
                 5e-4)
         << row.page;
+  }
+}
+
+// Z1 and Z2 worked by hand, each against the fibers as written; the error in
+// percent to three decimals as the table shows it.
+struct PlasticFigures {
+  const char* name;
+  const char* page;
+  std::map<std::string, std::string> fields;
+  int axis;
+  double exact, fibers, error_percent;
+};
+
+TEST(SectionCheck, PlasticModuliWorkedByHand) {
+  const PlasticFigures rows[] = {
+      // (200^3 - 180^3) / 6; 298.4513 * 95 * 4 (sin 9 + sin 27 + ... + sin 81 degrees)
+      {"pipe", "pipe", {}, 1, 361333.3333, 362488.8363, 0.320},
+      // (200 * 200^2 - 180 * 180^2) / 4; walls 2 * 2000 * 95, sides 2 * 180 * 2 * 225
+      {"box", "box", {}, 1, 542000, 542000, 0},
+      // flanges 2 * 3000 * 155, web 10 * 300^2 / 4
+      {"i-section", "i-section", {}, 1, 1155000, 1155000, 0},
+      // flanges 2 * 10 * 300^2 / 4, web 300 * 10^2 / 4, which its fibers on one line lack
+      {"i-section", "i-section", {}, 2, 457500, 450000, -1.639},
+      // across the width t a^2 / 4: the strips' midpoints give it exactly
+      {"plate", "plate", {}, 2, 100000, 100000, 0},
+      // across the thickness a t^2 / 4: fibers on the middle line give 0
+      {"plate", "plate", {}, 1, 5000, 0, -100},
+      {"pipe, n 4", "pipe", {{"n", "4"}}, 1, 361333.3333, 400970.1838, 10.970},
+      {"pipe, n 100", "pipe", {{"n", "100"}}, 1, 361333.3333, 361059.3861, -0.076},
+      // A 11200, half 5600: top 2000 and web 3200 leave 400 of the bottom flange
+      // above p2 = -201.333; fibers: the flange's line is the median, -210.
+      {"unequal i-section",
+       "i-section",
+       {{"b1", "200"}, {"b2", "300"}, {"t2", "20"}, {"h", "400"}, {"t3", "8"}},
+       1,
+       1509466.667,
+       1502000,
+       -0.495},
+  };
+  for (const PlasticFigures& row : rows) {
+    FiberCheck fibers;
+    PrintOptions options;
+    options.observer = &fibers;
+    const PagePrint p = PrintPage(row.page, row.fields, options);
+    const SectionCheck check =
+        CheckSection(*FindPage(row.page), NamedFieldTexts(row.fields), ".", p.result, fibers);
+    ASSERT_TRUE(check.exact && check.fibers) << row.name;
+    const double exact = row.axis == 1 ? check.exact->Z1 : check.exact->Z2;
+    const double got = row.axis == 1 ? check.fibers->Z1 : check.fibers->Z2;
+    EXPECT_NEAR(exact, row.exact, 5e-4) << row.name;
+    EXPECT_NEAR(got, row.fibers, 5e-5) << row.name;
+    EXPECT_NEAR(100 * RelativeError(got, exact), row.error_percent, 5e-4) << row.name;
   }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The fibers kept for the plastic moduli: their equal-area lines need every
+// fiber's area and coordinates (24 bytes a fiber), so they are kept up to
+// kKept fibers and given up past that, where Z1 and Z2 stay NaN.
+//
+//   PlasticPoints points;
+//   points.Add(25, 10, 10); ... four fibers of 25 at (+-10, +-10)
+//   points.SetModuli(p)     -> p.Z1 = p.Z2 = 1000
+
+#include <cstdint>
+#include <vector>
+
+#include "core/equal_area_line.h"
+#include "core/section_properties.h"
+
+namespace kestrova {
+
+class PlasticPoints {
+ public:
+  static constexpr std::int64_t kKept = std::int64_t{1} << 20;
+
+  explicit PlasticPoints(bool wanted = true) : kept_(wanted) {}
+
+  void Add(double area, double x1, double x2);
+  // Room for `count` more; none kept when they will pass kKept.
+  void Expect(std::int64_t count);
+  // Z1 and Z2 into `p` while the fibers are all kept; otherwise it keeps its NaN.
+  void SetModuli(SectionProperties& p) const;
+
+ private:
+  void GiveUp();
+
+  bool kept_;
+  std::int64_t count_ = 0;
+  // The median's selection reorders them; the set stays.
+  mutable std::vector<PlasticPoint> points_;
+};
+
+}  // namespace kestrova
