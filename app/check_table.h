@@ -3,7 +3,8 @@
 // window and the composite window: a row per property (A, c1, c2, I11, I22,
 // I12, the principal I1, I2, α° and the plastic moduli Z1, Z2), with the
 // fibers' value, the exact value and the error in %, and a line per warning.
-// The numbers and their texts come from the core's check report.
+// The rows, numbers and texts come from the core (core/check_rows.h,
+// core/check_report.h).
 
 #include <QListWidget>
 #include <QTableWidget>

@@ -1,15 +1,23 @@
 #pragma once
 // The section check as a short text table, for a terminal or the clipboard;
-// LF line ends.
+// LF line ends. Its rows are core/check_rows.h's, the pipe at its initial
+// texts with t = 50:
 //
 //   section check: 20 fibers
-//   property        fibers           exact         error
-//   A          5969.026042     5969.026042      +0.000 %
-//   ...
-//   I12                  0               0             -
-//   ...
-//   Z2         362488.8363     361333.3333      +0.320 %
-//   warning: thick-wall: t/D = 0.25: fibers on the mid-wall circle understate I by ...
+//   property         fibers            exact        error
+//   A            23561.9449       23561.9449     -0.000 %
+//   c1      5.684341886e-14                0            -
+//   c2      5.329070518e-15                0            -
+//   I11         66267970.22      73631077.82    -10.000 %
+//   I22         66267970.22      73631077.82    -10.000 %
+//   I12     1.862645149e-08                0            -
+//   I1          66267970.22      73631077.82    -10.000 %
+//   I2          66267970.22      73631077.82    -10.000 %
+//   alpha                 -                -            -
+//   Z1           1129639.73      1166666.667     -3.174 %
+//   Z2           1129639.73      1166666.667     -3.174 %
+//   warning: thick-wall: t/D = 0.25: fibers on the mid-wall circle understate I by 10.00 % whatever
+//   n is
 //
 // Values have 10 significant digits; an error not given is "-"; a Print that
 // did not complete has no table, only a line saying so.
@@ -17,10 +25,11 @@
 // Fibers with no shape to compare with (an input file read back) have the
 // fibers' column alone:
 //   property         fibers
-//   A           5969.026042
+//   A            5969.02604
 
 #include <string>
 
+#include "core/check_rows.h"
 #include "core/section_check.h"
 
 namespace kestrova {
@@ -34,5 +43,7 @@ std::string CheckReportText(const SectionCheck& check,
 // digits ("-" for NaN), the error in percent with three decimals ("-" for NaN).
 std::string ReportValue(double value);
 std::string ReportPercent(double ratio);
+// A row's error cell.
+std::string ReportError(const CheckRow& row);
 
 }  // namespace kestrova

@@ -139,6 +139,17 @@ TEST(CliCheck, JsonHasFieldsFibersOutcomeAndExactNumbers) {
   EXPECT_EQ(JsonNumberAfter(json, "Z2", error), RelativeError(check.fibers->Z2, check.exact->Z2));
   EXPECT_NE(json.find("\"I12\": 0, \"Z1\": ", exact), std::string::npos) << json;
   EXPECT_NE(json.find("\"c1\": null", error), std::string::npos);  // exact c1 is 0
+  // Every row of the table: the principal values follow the plastic moduli.
+  const PrincipalMoments pf = PrincipalOf(*check.fibers), pe = PrincipalOf(*check.exact);
+  EXPECT_EQ(JsonNumberAfter(json, "I1", fibers), pf.I1);
+  EXPECT_EQ(JsonNumberAfter(json, "I2", exact), pe.I2);
+  EXPECT_EQ(JsonNumberAfter(json, "I2", error), RelativeError(pf.I2, pe.I2));
+  for (const std::size_t at : {fibers, exact, error}) {
+    const std::size_t z2 = json.find("\"Z2\": ", at);
+    const std::size_t i1 = json.find(", \"I1\": ", z2);
+    EXPECT_LT(i1, json.find("}", z2)) << json;
+    EXPECT_NE(json.find(", \"alpha\": null}", i1), std::string::npos) << json;  // a ring
+  }
 }
 
 TEST(CliCheck, JsonOfAFailedPrintKeepsTheFibersWrittenAndNoProperties) {
