@@ -31,7 +31,19 @@ std::string ReportPercent(double ratio) {
   return std::string(buffer, p) + " %";
 }
 
-std::string ReportError(const CheckRow& row) { return ReportPercent(row.error); }
+std::string ReportDegrees(double difference) {
+  if (std::isnan(difference)) return "-";
+  char buffer[64];
+  char* p = buffer;
+  if (!std::signbit(difference)) *p++ = '+';
+  p = std::to_chars(p, buffer + sizeof buffer, difference, std::chars_format::fixed, 3).ptr;
+  return std::string(buffer, p) + " deg";
+}
+
+std::string ReportError(const CheckRow& row) {
+  return row.name.error == CheckError::kDegrees ? ReportDegrees(row.error)
+                                                : ReportPercent(row.error);
+}
 
 std::string CheckReportText(const SectionCheck& check, CheckColumns columns) {
   const bool exact_shown = columns == CheckColumns::kFibersAndExact;

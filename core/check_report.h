@@ -19,7 +19,8 @@
 //   warning: thick-wall: t/D = 0.25: fibers on the mid-wall circle understate I by 10.00 % whatever
 //   n is
 //
-// Values have 10 significant digits; an error not given is "-"; a Print that
+// Values have 10 significant digits; alpha's error is a difference in degrees
+// (core/check_rows.h); an error not given is "-"; a Print that
 // did not complete has no table, only a line saying so.
 //
 // Fibers with no shape to compare with (an input file read back) have the
@@ -40,9 +41,11 @@ std::string CheckReportText(const SectionCheck& check,
                             CheckColumns columns = CheckColumns::kFibersAndExact);
 
 // Cells of the table, shared with the window: the value with 10 significant
-// digits ("-" for NaN), the error in percent with three decimals ("-" for NaN).
+// digits ("-" for NaN), the error in percent with three decimals, an angle's
+// difference in degrees with three ("+0.000 deg"; "-" for NaN).
 std::string ReportValue(double value);
 std::string ReportPercent(double ratio);
+std::string ReportDegrees(double difference);
 // A row's error cell.
 std::string ReportError(const CheckRow& row);
 

@@ -4,6 +4,13 @@
 
 namespace kestrova {
 
+double AngleDifference(double fibers_degrees, double exact_degrees) {
+  double d = std::fmod(fibers_degrees - exact_degrees, 180.0);
+  if (d > 90) d -= 180;
+  if (d <= -90) d += 180;
+  return d + 0.0;  // no -0
+}
+
 std::vector<CheckRow> CheckRows(const SectionCheck& check) {
   std::vector<CheckRow> rows;
   if (!check.fibers) return rows;
@@ -21,7 +28,10 @@ std::vector<CheckRow> CheckRows(const SectionCheck& check) {
   rows.reserve(kCheckRowCount);
   for (int i = 0; i < kCheckRowCount; ++i) {
     const double fibers = values[i][0], exact = values[i][1];
-    rows.push_back({kCheckRowNames[i], fibers, exact, RelativeError(fibers, exact)});
+    const CheckRowName& name = kCheckRowNames[i];
+    rows.push_back({name, fibers, exact,
+                    name.error == CheckError::kDegrees ? AngleDifference(fibers, exact)
+                                                       : RelativeError(fibers, exact)});
   }
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/check_rows.h"
 #include "core/json_text.h"
@@ -12,11 +13,16 @@ namespace {
 // The rows in the order the JSON has always had, the principal values after.
 constexpr int kJsonOrder[kCheckRowCount] = {0, 1, 2, 3, 4, 5, 9, 10, 6, 7, 8};
 
-void AppendRows(std::string& out, const std::vector<CheckRow>& rows, double CheckRow::*column) {
+// The rows with errors of one kind, or every row.
+void AppendRows(std::string& out, const std::vector<CheckRow>& rows, double CheckRow::*column,
+                std::optional<CheckError> only = std::nullopt) {
   out += '{';
+  bool first = true;
   for (int i = 0; i < kCheckRowCount; ++i) {
     const CheckRow& row = rows[kJsonOrder[i]];
-    if (i > 0) out += ", ";
+    if (only && row.name.error != *only) continue;
+    if (!first) out += ", ";
+    first = false;
     out += '"';
     out += row.name.name;
     out += "\": ";
@@ -84,7 +90,9 @@ void SectionJsonWriter::End(const PrintResult& result, const SectionCheck& check
       buffer_ += "null";
     }
     buffer_ += ",\n                \"relative_error\": ";
-    AppendRows(buffer_, rows, &CheckRow::error);
+    AppendRows(buffer_, rows, &CheckRow::error, CheckError::kRelative);
+    buffer_ += ",\n                \"difference_degrees\": ";
+    AppendRows(buffer_, rows, &CheckRow::error, CheckError::kDegrees);
     buffer_ += '}';
   }
   buffer_ += ",\n \"warnings\": [";

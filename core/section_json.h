@@ -13,7 +13,8 @@
 //    "properties": null | {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ...,
 //    "I12": ..., "Z1": ..., "Z2": ..., "I1": ..., "I2": ..., "alpha": ...},
 //                          "exact": null | {same keys},
-//                          "relative_error": {same keys, null where exact is 0}},
+//                          "relative_error": {same keys but alpha, null where exact is 0},
+//                          "difference_degrees": {"alpha": fibers - exact modulo 180}},
 //    "warnings": [{"code": "thick-wall", "message": "..."}]}
 //
 // The fibers' texts are the listing's, including the fibers written before a

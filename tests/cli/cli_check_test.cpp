@@ -144,12 +144,17 @@ TEST(CliCheck, JsonHasFieldsFibersOutcomeAndExactNumbers) {
   EXPECT_EQ(JsonNumberAfter(json, "I1", fibers), pf.I1);
   EXPECT_EQ(JsonNumberAfter(json, "I2", exact), pe.I2);
   EXPECT_EQ(JsonNumberAfter(json, "I2", error), RelativeError(pf.I2, pe.I2));
-  for (const std::size_t at : {fibers, exact, error}) {
+  for (const std::size_t at : {fibers, exact}) {
     const std::size_t z2 = json.find("\"Z2\": ", at);
     const std::size_t i1 = json.find(", \"I1\": ", z2);
     EXPECT_LT(i1, json.find("}", z2)) << json;
-    EXPECT_NE(json.find(", \"alpha\": null}", i1), std::string::npos) << json;  // a ring
+    EXPECT_EQ(json.find(", \"alpha\": null}", i1), json.find("}", i1) - 15) << json;  // a ring
   }
+  // An angle's error is no ratio: alpha's is a difference in degrees, a key of its own.
+  const std::string degrees = ",\n                \"difference_degrees\": {\"alpha\": null}}";
+  const std::size_t at = json.find(degrees);
+  EXPECT_EQ(at, json.find('}', error) + 1) << json;
+  EXPECT_EQ(json.find("\"alpha\"", error), at + degrees.find("\"alpha\"")) << json;
 }
 
 TEST(CliCheck, JsonOfAFailedPrintKeepsTheFibersWrittenAndNoProperties) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/check_report.h"
+
 namespace kestrova {
 namespace {
 
@@ -38,6 +40,15 @@ const RowCase kCases[] = {
     {"AlphaOfEqualPrincipalsIsNotGiven", kSquare, kSquare, "alpha", kNan, kNan, kNan},
     {"AlphaFromTheMoments", {1, 0, 0, 100, 100, 50}, std::nullopt, "alpha", -45, kNan, kNan},
     {"NoExactShape", kOblong, std::nullopt, "I11", 90, kNan, kNan},
+    // I11 < I22: the fibers' tiny I12 turns the axis to -90 + 2e-8, the exact one is at 90.
+    {"AlphaIsComparedModulo180", {1, 0, 0, 1, 4, 1e-9}, {{1, 0, 0, 1, 4, 0}}, "alpha", -90, 90, 0},
+    {"AlphaDifferenceInDegrees",
+     {1, 0, 0, 100, 100, 50},
+     {{1, 0, 0, 1, 4, 0}},
+     "alpha",
+     -45,
+     90,
+     45},
 };
 
 class CheckRowsTest : public ::testing::TestWithParam<RowCase> {};
@@ -46,7 +57,7 @@ void ExpectSame(double got, double want, const char* what) {
   if (std::isnan(want)) {
     EXPECT_TRUE(std::isnan(got)) << what << " " << got;
   } else {
-    EXPECT_NEAR(got, want, 1e-12 * std::max(1.0, std::fabs(want))) << what;
+    EXPECT_NEAR(got, want, 1e-6 * std::max(1.0, std::fabs(want))) << what;
   }
 }
 
@@ -81,6 +92,37 @@ TEST(CheckRows, EveryPropertyInTheTablesOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"A", "c1", "c2", "I11", "I22", "I12", "I1", "I2",
                                              "alpha", "Z1", "Z2"}));
   EXPECT_EQ(labels[8], "α°");
+}
+
+TEST(CheckRows, AngleDifferenceModulo180) {
+  const struct {
+    double fibers, exact, want;
+  } cases[] = {{-90, 90, 0},       {90, -90, 0}, {-89, 90, 1},  {89, -89, -2},
+               {-53.5, -53, -0.5}, {0, 0, 0},    {45, -45, 90}, {10, kNan, kNan}};
+  for (const auto& c : cases) {
+    const double got = AngleDifference(c.fibers, c.exact);
+    if (std::isnan(c.want)) {
+      EXPECT_TRUE(std::isnan(got)) << c.fibers;
+    } else {
+      EXPECT_EQ(got, c.want) << c.fibers << " " << c.exact;
+      if (c.want == 0) EXPECT_FALSE(std::signbit(got)) << "no -0";
+    }
+  }
+}
+
+// An angle's error cell says degrees; the others a percentage.
+TEST(CheckRows, ErrorCells) {
+  SectionCheck check;
+  check.fibers = SectionProperties{1, 0, 0, 100, 100, 50};
+  check.exact = SectionProperties{1, 0, 0, 100, 100, 51};
+  std::vector<std::string> cells;
+  for (const CheckRow& row : CheckRows(check)) cells.push_back(ReportError(row));
+  EXPECT_EQ(cells,
+            (std::vector<std::string>{"+0.000 %", "-", "-", "+0.000 %", "+0.000 %", "-1.961 %",
+                                      "-0.662 %", "+2.041 %", "+0.000 deg", "-", "-"}));
+  EXPECT_EQ(ReportDegrees(-0.0004), "-0.000 deg");
+  EXPECT_EQ(ReportDegrees(1.5), "+1.500 deg");
+  EXPECT_EQ(ReportDegrees(kNan), "-");
 }
 
 TEST(CheckRows, NoneWithoutTheFibersProperties) {
