@@ -13,6 +13,16 @@
 // (a Print that did not complete) has none. fibers and exact are NaN where not
 // known (no exact shape, alpha of equal principal moments).
 //
+// Rounding noise is no data: a value smaller than 1e-12 of the section's
+// extent to the property's power (extent^2 for A, extent for c1 and c2,
+// extent^4 for the moments, extent^3 for Z1 and Z2) is 0, and a principal
+// moment of a section whose I11 and I22 are not negative is never below 0:
+//   pipe at its initial texts: c1 5.684341886e-14 -> 0, I12 5.587935448e-09 -> 0
+//   plate theta=37: I2 -4.656612873e-10 -> 0
+// The extent is twice the larger polar radius of gyration, sqrt((I11 + I22) / A),
+// of the fibers and of the exact shape (190 for the pipe). The principal
+// values, alpha and the errors are those of the values without the noise.
+//
 // Angles are no percentages: alpha's error is fibers - exact in degrees,
 // taken modulo 180 into (-90, 90], since an axis at -90 is the one at 90:
 //   AngleDifference(-90, 90) -> 0;  AngleDifference(-89, 90) -> 1;

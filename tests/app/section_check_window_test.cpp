@@ -109,6 +109,16 @@ class SectionCheckWindowTest : public QObject {
     QVERIFY(!check->status()->text().contains(kNotPrintedText));
   }
 
+  // The pipe's c1 and I12 are rounding noise (5.7e-14, 5.6e-9): shown as 0.
+  void roundingNoiseShowsAsZero() {
+    ui_.window->ShowSectionCheck();
+    PageOf(*ui_.window, 1)->Print();
+    QTableWidget* table = ui_.window->section_check_window()->table();
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(table->item(5, 2)->text(), QStringLiteral("-"));
+  }
+
   // At the window's first size every row is in view, the last one whole.
   void everyRowShowsWithoutScrolling() {
     ui_.window->ShowSectionCheck();

@@ -75,8 +75,8 @@ TEST(CliCheck, CheckTableHasEveryPropertyThenTheWarnings) {
   EXPECT_NE(run.err.find("\nwarning: thick-wall: t/D = 0.25"), std::string::npos) << run.err;
 }
 
-// The rows before the plastic moduli are as they were, to the byte; Z1 and
-// Z2 follow them.
+// Rounding noise is shown as 0: computed exactly from the listing's texts,
+// c1, c2 and I12 are 0.
 TEST(CliCheck, CheckTableOfThePipeAtItsInitialTexts) {
   CliDir dir;
   const CliRun run = dir.Cli({"pipe", "--check"});
@@ -84,16 +84,38 @@ TEST(CliCheck, CheckTableOfThePipeAtItsInitialTexts) {
             "section check: 20 fibers\n"
             "property         fibers            exact        error\n"
             "A            5969.02604      5969.026042     -0.000 %\n"
-            "c1      5.684341886e-14                0            -\n"
-            "c2      1.243449788e-14                0            -\n"
+            "c1                    0                0            -\n"
+            "c2                    0                0            -\n"
             "I11         26935229.88      27009842.84     -0.276 %\n"
             "I22         26935229.88      27009842.84     -0.276 %\n"
-            "I12     5.587935448e-09                0            -\n"
+            "I12                   0                0            -\n"
             "I1          26935229.88      27009842.84     -0.276 %\n"
             "I2          26935229.88      27009842.84     -0.276 %\n"
             "alpha                 -                -            -\n"
             "Z1          362488.8363      361333.3333     +0.320 %\n"
             "Z2          362488.8363      361333.3333     +0.320 %\n");
+}
+
+// A principal moment is never negative: the turned plate's fibers all lie on one line.
+TEST(CliCheck, TurnedPlatesSmallerPrincipalMomentIsZero) {
+  CliDir dir;
+  const CliRun run = dir.Cli({"plate", "theta=37", "--check"});
+  EXPECT_NE(run.err.find("\nI2                    0      16666.66667   -100.000 %\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("\nc2                    0                0            -\n"),
+            std::string::npos)
+      << run.err;
+}
+
+TEST(CliCheck, JsonWritesRoundingNoiseAsZero) {
+  CliDir dir;
+  ASSERT_EQ(dir.Cli({"pipe", "--json", dir.Path("p.json")}).exit_code, 0);
+  const std::string json = dir.Read("p.json");
+  EXPECT_NE(json.find("{\"fibers\": {\"A\": 5969.0260400000025, \"c1\": 0, \"c2\": 0, \"I11\": "),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(", \"I12\": 0, \"Z1\": 362488.8362976726"), std::string::npos) << json;
 }
 
 TEST(CliCheck, WarningsSayWhetherMoreFibersHelp) {

@@ -29,6 +29,10 @@ void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 const SectionProperties kSquare{100, 0, 0, 10000, 10000, 0, 1000, 1000};
 const SectionProperties kOblong{100, 1, 2, 90, 10, 0, 7, 8};
+const SectionProperties kPipe{5969.02604,  5.684341886e-14, 1.243449788e-14, 26935229.88,
+                              26935229.88, 5.587935448e-09, 362488.8363,     362488.8363};
+const SectionProperties kRing{5969.026042, 0, 0,           27009842.84,
+                              27009842.84, 0, 361333.3333, 361333.3333};
 
 const RowCase kCases[] = {
     {"AreaRelative", {99, 0, 0, 1, 1, 0}, kSquare, "A", 99, 100, -0.01},
@@ -40,8 +44,36 @@ const RowCase kCases[] = {
     {"AlphaOfEqualPrincipalsIsNotGiven", kSquare, kSquare, "alpha", kNan, kNan, kNan},
     {"AlphaFromTheMoments", {1, 0, 0, 100, 100, 50}, std::nullopt, "alpha", -45, kNan, kNan},
     {"NoExactShape", kOblong, std::nullopt, "I11", 90, kNan, kNan},
+    // The pipe at its initial texts (extent 190): 1e-12 of extent^k is noise, and its errors go.
+    {"CentroidNoise", kPipe, kRing, "c1", 0, 0, kNan},
+    {"MomentNoise", kPipe, kRing, "I12", 0, 0, kNan},
+    {"AreaNoise", {1e-20, 0, 0, 0, 0, 0}, kRing, "A", 0, 5969.026042, -1},
+    {"PlasticNoise", {1, 0, 0, 0, 0, 0, 1e-10, 0}, kRing, "Z1", 0, 361333.3333, -1},
+    {"RealSmallValuesStay", {5969, 1e-7, 0, 27e6, 27e6, 1e-2, 1e-4}, kRing, "c1", 1e-7, 0, kNan},
+    {"RealSmallMomentsStay", {5969, 1e-7, 0, 27e6, 27e6, 1e-2, 1e-4}, kRing, "I12", 1e-2, 0, kNan},
+    {"RealSmallPlasticStays",
+     {5969, 1e-7, 0, 27e6, 27e6, 1e-2, 1e-4},
+     kRing,
+     "Z1",
+     1e-4,
+     361333.3333,
+     -1},
+    // I12^2 just over I11 I22 (extent 5.3): I2 would be -0.001, above the noise.
+    {"PrincipalNeverNegative",
+     {1e6, 0, 0, 3e6, 4e6, 1e-3 + std::sqrt(12e12)},
+     std::nullopt,
+     "I2",
+     0,
+     kNan,
+     kNan},
     // I11 < I22: the fibers' tiny I12 turns the axis to -90 + 2e-8, the exact one is at 90.
-    {"AlphaIsComparedModulo180", {1, 0, 0, 1, 4, 1e-9}, {{1, 0, 0, 1, 4, 0}}, "alpha", -90, 90, 0},
+    {"AlphaIsComparedModulo180",
+     {1, 0, 0, 1, 4, 1e-9},
+     {{1, 0, 0, 1, 4, 0}},
+     "alpha",
+     -90,
+     90,
+     1.9098593171e-08},
     {"AlphaDifferenceInDegrees",
      {1, 0, 0, 100, 100, 50},
      {{1, 0, 0, 1, 4, 0}},
@@ -57,7 +89,8 @@ void ExpectSame(double got, double want, const char* what) {
   if (std::isnan(want)) {
     EXPECT_TRUE(std::isnan(got)) << what << " " << got;
   } else {
-    EXPECT_NEAR(got, want, 1e-6 * std::max(1.0, std::fabs(want))) << what;
+    // 0 is 0: rounding noise is no data.
+    EXPECT_NEAR(got, want, want == 0 ? 0 : 1e-6 * std::max(1.0, std::fabs(want))) << what;
   }
 }
 
