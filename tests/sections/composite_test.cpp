@@ -358,7 +358,8 @@ TEST(CompositeCheck, PlasticModuliAreTheWholesAboutItsOwnLines) {
 struct CompositePlasticCase {
   std::string name;
   std::string file;
-  std::vector<std::string> plastic;  // the plastic-coarse messages, in order
+  // "code: message" of the whole's too-few-fibers and plastic-coarse, in order.
+  std::vector<std::string> plastic;
 };
 
 class CompositePlastic : public ::testing::TestWithParam<CompositePlasticCase> {};
@@ -371,7 +372,11 @@ TEST_P(CompositePlastic, WarnsAndSaysWhetherMoreFibersHelp) {
   ASSERT_TRUE(run.print.check.has_value());
   std::vector<std::string> plastic;
   for (const CheckWarning& warning : run.print.check->warnings) {
-    if (warning.code == "plastic-coarse") plastic.push_back(warning.message);
+    // A part's own warnings name the part.
+    if (warning.message.starts_with("part ")) continue;
+    if (warning.code == "plastic-coarse" || warning.code == "too-few-fibers") {
+      plastic.push_back(warning.code + ": " + warning.message);
+    }
   }
   EXPECT_EQ(plastic, c.plastic);
 }
@@ -381,19 +386,22 @@ const CompositePlasticCase kCompositePlastic[] = {
     // would be another section.
     {"ACoarsePipeWithBarsInside",
      "pipe n=4\ncircle D=100 A=314.2 n=8\n",
-     {"Z1 of the fibers is +8.40 % from the exact 439855.1; raising every count that divides a "
+     {"plastic-coarse: Z1 of the fibers is +8.40 % from the exact 439855.1; raising every count "
+      "that divides a "
       "part 4 times gives -0.15 %",
-      "Z2 of the fibers is +8.40 % from the exact 439855.1; raising every count that divides a "
+      "plastic-coarse: Z2 of the fibers is +8.40 % from the exact 439855.1; raising every count "
+      "that divides a "
       "part 4 times gives -0.15 %"}},
     {"BarsAlone",
      "row\npoint c2=50\n",
-     {"Z1 of the fibers is -93.02 % from the exact 14335.43; raising the parts' counts would "
-      "change the section, not divide it finer: part 1 (row, line 1): the bars' fibers sit at "
-      "their centres"}},
+     {"too-few-fibers: I11 (about axis 1) of the fibers is -61.27 % from the exact 128275.8, Z1 "
+      "-93.02 % from the exact 14335.43; raising the parts' counts would change the section, not "
+      "divide it finer: part 1 (row, line 1): the bars' fibers sit at their centres"}},
     // A part's too-few-fibers names axis 2: only Z1 has a warning of its own.
     {"APartsWarningNamesAnAxis",
      "pipe n=2\nbox\n",
-     {"Z1 of the fibers is +22.77 % from the exact 903333.3; raising every count that divides a "
+     {"plastic-coarse: Z1 of the fibers is +22.77 % from the exact 903333.3; raising every count "
+      "that divides a "
       "part 4 times gives +1.01 %"}},
     {"APlatesWarningNamesItsThicknessAxis", "plate a=400 t=200\nrow c2=-80\n", {}},
     // The point alone warns on both axes (-100 %); in the pipe it is nothing.
