@@ -283,11 +283,11 @@ TEST(CompositeCheck, PropertiesOfTheWholeAreThePartsWithParallelAxisTerms) {
   EXPECT_NE(run.print.check->fibers->I12, 0);
   EXPECT_EQ(run.print.check->fiber_count, 58);
 
-  // The bars lie inside the box: a warning, not a refusal. The plate's own
-  // warning is named by its part.
+  // The bars lie in the box's hollow, touching no wall: no overlap. The
+  // plate's own warning is named by its part.
   std::vector<std::string> codes;
   for (const CheckWarning& warning : run.print.check->warnings) codes.push_back(warning.code);
-  EXPECT_NE(std::find(codes.begin(), codes.end(), "parts-overlap"), codes.end());
+  EXPECT_EQ(std::find(codes.begin(), codes.end(), "parts-overlap"), codes.end());
   bool plate_named = false;
   for (const CheckWarning& warning : run.print.check->warnings) {
     if (warning.code == "no-thickness-stiffness") {
@@ -354,6 +354,53 @@ TEST(CompositeCheck, PlasticModuliAreTheWholesAboutItsOwnLines) {
     EXPECT_GT(std::fabs(exact - parts), 0.01 * exact) << axis;
   }
 }
+
+// Parts overlap where their exact shapes share area, not their extents.
+struct OverlapCase {
+  const char* name;
+  const char* file;
+  bool overlap;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+const OverlapCase kOverlapCases[] = {
+    // The README's and the help's example: 130 to the wall, the bars reach 110.
+    {"BarsInTheBoxsHollow", "box a=300 b=300 t=20 n1=10 n2=10\ncircle D=200 A=314.2 n=8\n", false},
+    {"BarsAcrossTheBoxsWall", "box a=300 b=300 t=20\ncircle D=280 A=314.2 n=8\n", true},
+    {"ABarInThePipesBore", "pipe\npoint\n", false},
+    {"ABarInThePipesWall", "pipe\npoint c1=95\n", true},
+    {"ARingInAnothersBore", "pipe D=400 t=10\npipe D=200 t=10\n", false},
+    {"ARingAcrossAnothersWall", "pipe D=400 t=10\npipe D=200 t=10 c1=100\n", true},
+    {"PlatesSharingAnEdge", "plate a=200 t=10\nplate a=200 t=10 c2=10\n", false},
+    {"PlatesSharingAStrip", "plate a=200 t=10\nplate a=200 t=10 c2=9.9\n", true},
+    {"ATurnedPlateAcrossAWall", "box a=300 b=300 t=20\nplate a=100 t=10 c1=140 theta=45\n", true},
+    {"ATurnedPlateInTheHollow", "box a=300 b=300 t=20\nplate a=100 t=10 theta=45\n", false},
+    {"BarsOnAPlate", "plate a=200 t=10\nrow\n", true},
+    {"BarsBesideAPlate", "plate a=200 t=10\nrow c2=20\n", false},
+    {"AWebAndAPlateAcrossIt", "i-section\nplate a=50 t=10 c1=20\n", true},
+    {"APlateBetweenTheFlanges", "i-section\nplate a=50 t=10 c1=60\n", false},
+    // Walls that overlap describe no shape: the fibers' extents decide.
+    {"APartWithoutAShape", "box a=30 b=30 t=16\npoint\n", true},
+};
+
+class PartsOverlap : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(PartsOverlap, OnTheExactShapes) {
+  const OverlapCase& c = GetParam();
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile(c.file, "1", options);
+  ASSERT_TRUE(run.print.check.has_value());
+  bool overlap = false;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    overlap = overlap || warning.code == "parts-overlap";
+  }
+  EXPECT_EQ(overlap, c.overlap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartsOverlap, ::testing::ValuesIn(kOverlapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CompositePlasticCase {
   std::string name;
