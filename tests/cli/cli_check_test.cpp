@@ -118,6 +118,19 @@ TEST(CliCheck, JsonWritesRoundingNoiseAsZero) {
   EXPECT_NE(json.find(", \"I12\": 0, \"Z1\": 362488.8362976726"), std::string::npos) << json;
 }
 
+// Whole outputs against golden files: an I-section of two fibers a part with
+// unequal flanges (a centroid off the base point, too-few-fibers on both
+// axes), chosen for numbers no platform's sine can change.
+TEST(CliCheck, GoldenCheckReportAndJson) {
+  CliDir dir;
+  const CliRun run = dir.Cli(
+      {"i-section", "n1=2", "n2=2", "n3=2", "b1=200", "--check", "--json", dir.Path("i.json")});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string data = KESTROVA_TEST_DATA_DIR;
+  EXPECT_EQ(run.err, testing::ReadFileBytes(data + "/i_section_check.txt"));
+  EXPECT_EQ(dir.Read("i.json"), testing::ReadFileBytes(data + "/i_section_check.json"));
+}
+
 TEST(CliCheck, WarningsSayWhetherMoreFibersHelp) {
   CliDir dir;
   const CliRun run = dir.Cli({"pipe", "n=4", "--check"});
