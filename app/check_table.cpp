@@ -41,6 +41,13 @@ QListWidget* MakeCheckWarnings(QWidget* parent) {
   return warnings;
 }
 
+QLabel* MakeCheckWarningsCaption(QListWidget* warnings, QWidget* parent) {
+  auto* caption = new QLabel(QStringLiteral("警告 Warnings"), parent);
+  caption->setObjectName(QStringLiteral("CheckWarningsCaption"));
+  caption->setBuddy(warnings);
+  return caption;
+}
+
 void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* check,
                CheckColumns columns) {
   const bool exact_shown = columns == CheckColumns::kFibersAndExact;
@@ -68,6 +75,10 @@ void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* c
   }
   if (check->fibers && !check->exact && exact_shown) {
     warnings->addItem(QStringLiteral("exact: the fields describe no real shape"));
+  }
+  if (warnings->count() == 0) {
+    auto* none = new QListWidgetItem(QStringLiteral("无警告 No warnings"), warnings);
+    none->setFlags(Qt::NoItemFlags);
   }
 }
 

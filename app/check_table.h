@@ -6,6 +6,7 @@
 // The rows, numbers and texts come from the core (core/check_rows.h,
 // core/check_report.h).
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -17,10 +18,14 @@ struct SectionCheck;
 
 // The eleven-row table, named "CheckTable", all rows shown without scrolling.
 QTableWidget* MakeCheckTable(QWidget* parent);
-// The warnings' list, named "CheckWarnings".
+// The warnings' list, named "CheckWarnings", and its caption "警告 Warnings",
+// named "CheckWarningsCaption".
 QListWidget* MakeCheckWarnings(QWidget* parent);
+QLabel* MakeCheckWarningsCaption(QListWidget* warnings, QWidget* parent);
 // Shows `check` in both, or empties them (nullptr). A check without fibers
-// (a Print that did not complete) leaves the table empty and disabled.
+// (a Print that did not complete) leaves the table empty and disabled. A
+// check without warnings says so: one item "无警告 No warnings", which cannot
+// be selected.
 // kFibersOnly hides the exact and error columns (fibers read back from a
 // file have no shape to compare with).
 void ShowCheck(QTableWidget* table, QListWidget* warnings, const SectionCheck* check,
