@@ -68,6 +68,7 @@ SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<Sec
 
   auto* left = new QVBoxLayout;
   left->addWidget(table_, 3);
+  left->addWidget(MakeCheckWarningsCaption(warnings_, this));
   left->addWidget(warnings_, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copy_button_);

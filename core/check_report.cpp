@@ -31,6 +31,20 @@ std::string ReportPercent(double ratio) {
   return std::string(buffer, p) + " %";
 }
 
+std::string ReportDegrees(double difference) {
+  if (std::isnan(difference)) return "-";
+  char buffer[64];
+  char* p = buffer;
+  if (!std::signbit(difference)) *p++ = '+';
+  p = std::to_chars(p, buffer + sizeof buffer, difference, std::chars_format::fixed, 3).ptr;
+  return std::string(buffer, p) + " deg";
+}
+
+std::string ReportError(const CheckRow& row) {
+  return row.name.error == CheckError::kDegrees ? ReportDegrees(row.error)
+                                                : ReportPercent(row.error);
+}
+
 std::string CheckReportText(const SectionCheck& check, CheckColumns columns) {
   const bool exact_shown = columns == CheckColumns::kFibersAndExact;
   std::string text = "section check: " + std::to_string(check.fiber_count) +
@@ -38,30 +52,15 @@ std::string CheckReportText(const SectionCheck& check, CheckColumns columns) {
   if (!check.fibers) {
     text += std::string("no properties: the Print ended in ") + OutcomeName(check.end) + "\n";
   } else {
-    const SectionProperties& f = *check.fibers;
-    const double nan = std::nan("");
-    const SectionProperties e =
-        check.exact ? *check.exact : SectionProperties{nan, nan, nan, nan, nan, nan, nan, nan};
-    const PrincipalMoments pf = PrincipalOf(f);
-    const PrincipalMoments pe = check.exact ? PrincipalOf(e) : PrincipalMoments{nan, nan, nan};
-    struct Row {
-      const char* name;
-      double fibers, exact;
-    };
-    const Row rows[] = {
-        {"A", f.A, e.A},       {"c1", f.c1, e.c1},    {"c2", f.c2, e.c2},
-        {"I11", f.I11, e.I11}, {"I22", f.I22, e.I22}, {"I12", f.I12, e.I12},
-        {"I1", pf.I1, pe.I1},  {"I2", pf.I2, pe.I2},  {"alpha", pf.alpha_degrees, pe.alpha_degrees},
-        {"Z1", f.Z1, e.Z1},    {"Z2", f.Z2, e.Z2}};
     text += exact_shown ? "property         fibers            exact        error\n"
                         : "property         fibers\n";
-    for (const Row& row : rows) {
-      std::string line = row.name;
+    for (const CheckRow& row : CheckRows(check)) {
+      std::string line = row.name.name;
       line.resize(8, ' ');
       line += PadLeft(ReportValue(row.fibers), 15);
       if (exact_shown) {
         line += "  " + PadLeft(ReportValue(row.exact), 15) + "  ";
-        line += PadLeft(ReportPercent(RelativeError(row.fibers, row.exact)), 11);
+        line += PadLeft(ReportError(row), 11);
       }
       text += line + "\n";
     }

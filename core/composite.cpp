@@ -6,6 +6,7 @@
 #include "core/field_reading.h"
 #include "core/plastic_check.h"
 #include "core/print_error.h"
+#include "core/shape_overlap.h"
 
 namespace kestrova {
 namespace {
@@ -85,6 +86,8 @@ class ExtentOf : public FiberObserver {
 bool Overlap(const Extent& a, const Extent& b) {
   return a.any && b.any && a.lo1 <= b.hi1 && b.lo1 <= a.hi1 && a.lo2 <= b.hi2 && b.lo2 <= a.hi2;
 }
+
+const std::vector<ShapePiece> kNoShape;
 
 std::string PageName(const CompositePart& part) { return std::string(part.page->cli_name); }
 
@@ -184,6 +187,9 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
   bool axis_named[2] = {false, false};
   std::vector<CheckWarning> part_warnings;
   std::vector<Extent> extents;
+  // Each part's exact shape, empty where it has none: overlap is judged on
+  // the shapes, on the fibers' extents only where a part has no shape.
+  std::vector<std::vector<ShapePiece>> part_shapes;
   for (std::size_t i = 0; i < composite.parts.size(); ++i) {
     const CompositePart& part = composite.parts[i];
     std::map<std::string, std::string> given = part.texts;
@@ -252,8 +258,11 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
       for (const CheckWarning& warning : check.warnings) {
         part_warnings.push_back({warning.code, PartLabel(part, i) + ": " + warning.message});
       }
+      const std::vector<ShapePiece>& own_shape = check.exact ? check.shape : kNoShape;
       for (std::size_t j = 0; j < extents.size(); ++j) {
-        if (Overlap(extents[j], extent.extent)) {
+        const bool shapes = !own_shape.empty() && !part_shapes[j].empty();
+        if (shapes ? ShapesOverlap(part_shapes[j], own_shape)
+                   : Overlap(extents[j], extent.extent)) {
           out.warnings.push_back(
               {"parts-overlap", PartLabel(part, i) + " lies within the extent of " +
                                     PartLabel(composite.parts[j], j) +
@@ -261,6 +270,7 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
         }
       }
       extents.push_back(extent.extent);
+      part_shapes.push_back(own_shape);
     }
     if (result.end != PrintEnd::kCompleted) {
       out.result = result;

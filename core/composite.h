@@ -77,7 +77,9 @@ struct CompositePrint {
   // Index of the part that ended the Print early; parts.size() when none did.
   std::size_t failed_part = 0;
   std::vector<PrintedPart> parts;  // the parts that ran, the failed one included
-  // start-ignored, then (with the check) parts-overlap.
+  // start-ignored, then (with the check) parts-overlap: two parts' exact
+  // shapes share area (core/shape_overlap.h), or, where a part has no exact
+  // shape, their fibers' extents meet.
   std::vector<CompositeWarning> warnings;
   // The section check of all parts together (when asked for): the fibers as
   // written, the exact shapes summed with parallel-axis terms (none when a

@@ -11,7 +11,8 @@
 //        "coord2": "14.861274", "material": "iSteel01", "file": "model.inp", "line": 4},
 //       ...],
 //      "properties": {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ...,
-//                                "I12": ...}},
+//                                "I12": ..., "Z1": ..., "Z2": ..., "I1": ..., "I2": ...,
+//                                "alpha": ...}},
 //      "warnings": [{"code": "coincident-fibers", "message": "..."}]}],
 //    "errors": [{"file": "model.inp", "line": 12, "message": "*REBAR needs NAME="}]}
 //

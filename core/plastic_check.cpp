@@ -18,12 +18,13 @@ struct Property {
   const char* name;
   double SectionProperties::*member;
   int axis;
+  bool moment;  // a second moment: every piece's extent across the axis counts
 };
 
-constexpr Property kI11{"I11", &SectionProperties::I11, 1};
-constexpr Property kI22{"I22", &SectionProperties::I22, 2};
-constexpr Property kZ1{"Z1", &SectionProperties::Z1, 1};
-constexpr Property kZ2{"Z2", &SectionProperties::Z2, 2};
+constexpr Property kI11{"I11", &SectionProperties::I11, 1, true};
+constexpr Property kI22{"I22", &SectionProperties::I22, 2, true};
+constexpr Property kZ1{"Z1", &SectionProperties::Z1, 1, false};
+constexpr Property kZ2{"Z2", &SectionProperties::Z2, 2, false};
 
 double ErrorOf(const SectionProperties& fibers, const SectionProperties& exact, Property p) {
   return RelativeError(fibers.*p.member, exact.*p.member);
@@ -39,14 +40,16 @@ std::string Listed(const std::vector<std::string>& items) {
   return text;
 }
 
-// The pieces the exact equal-area line passes through whose fibers leave
-// their extent across it unsampled: "the web's fibers lie on one line".
-std::string Reason(const SectionCheck& check, int axis) {
-  const double at = EqualAreaLineOf(check.shape, axis).at;
+// The pieces whose fibers leave their extent across the axis unsampled:
+// "the web's fibers lie on one line". For Z only those the exact equal-area
+// line passes through; for a second moment every one.
+std::string Reason(const SectionCheck& check, Property p) {
+  const int axis = p.axis;
+  const double at = p.moment ? 0 : EqualAreaLineOf(check.shape, axis).at;
   std::vector<std::string> notes;
   for (const ShapePiece& piece : check.shape) {
     if (piece.hole || piece.fibers.empty() || !piece.fibers_on_line[axis - 1]) continue;
-    if (!LineCrosses(piece, axis, at)) continue;
+    if (!p.moment && !LineCrosses(piece, axis, at)) continue;
     if (std::find(notes.begin(), notes.end(), piece.fibers) == notes.end()) {
       notes.push_back(piece.fibers);
     }
@@ -59,7 +62,7 @@ std::string Reason(const SectionCheck& check, int axis) {
 std::string WillMoreFibersHelp(const SectionCheck& check, const CountsRaised& raised,
                                const std::optional<SectionProperties>& again, Property p,
                                double error, bool name_it) {
-  std::string reason = Reason(check, p.axis);
+  std::string reason = Reason(check, p);
   if (reason.empty() &&
       std::any_of(check.warnings.begin(), check.warnings.end(),
                   [](const CheckWarning& w) { return w.code == "area-precision"; })) {
@@ -126,27 +129,38 @@ bool CountDividesShape(const PageSpec& page, const FieldTexts& texts,
 
 void AddPlasticWarnings(SectionCheck& check, const CountsRaised& raised) {
   if (!check.fibers || !check.exact) return;
+  // One rule: a property more than 2 % off on an axis no warning names yet.
+  // I11 or I22 short gives too-few-fibers (one warning for both axes), which
+  // then names its axes; Z1 or Z2 off either way on the others plastic-coarse.
   struct Coarse {
     Property property;
     double error;
   };
+  bool named[2] = {check.axis_named[0], check.axis_named[1]};
+  std::vector<Coarse> short_moments;
+  for (const Property& p : {kI11, kI22}) {
+    if (named[p.axis - 1]) continue;
+    const double error = ErrorOf(*check.fibers, *check.exact, p);
+    if (error < -kPlasticCoarse) short_moments.push_back({p, error});
+  }
+  for (const Coarse& c : short_moments) named[c.property.axis - 1] = true;
   std::vector<Coarse> coarse;
   for (const Property& p : {kZ1, kZ2}) {
-    if (check.axis_named[p.axis - 1]) continue;
+    if (named[p.axis - 1]) continue;
     const double error = ErrorOf(*check.fibers, *check.exact, p);
     if (std::fabs(error) > kPlasticCoarse) coarse.push_back({p, error});
   }
-  std::vector<CheckWarning*> few;
-  for (CheckWarning& warning : check.warnings) {
-    if (warning.code == "too-few-fibers") few.push_back(&warning);
+  std::vector<std::size_t> few;  // the pages' own too-few-fibers
+  for (std::size_t i = 0; i < check.warnings.size(); ++i) {
+    if (check.warnings[i].code == "too-few-fibers") few.push_back(i);
   }
-  if (coarse.empty() && few.empty()) return;
+  if (coarse.empty() && few.empty() && short_moments.empty()) return;
 
   std::optional<SectionProperties> again;
   if (raised.run && !raised.what.empty() && check.fiber_count <= kRerunFibers) {
     again = raised.run();
   }
-  for (CheckWarning* warning : few) {
+  for (const std::size_t i : few) {
     // The property the few fibers miss most.
     std::optional<Property> worst;
     double worst_error = 0;
@@ -160,7 +174,36 @@ void AddPlasticWarnings(SectionCheck& check, const CountsRaised& raised) {
     if (!worst) continue;
     const std::string sentence =
         WillMoreFibersHelp(check, raised, again, *worst, worst_error, /*name_it=*/true);
-    if (!sentence.empty()) warning->message += "; " + sentence;
+    if (!sentence.empty()) check.warnings[i].message += "; " + sentence;
+  }
+  if (!short_moments.empty()) {
+    // Each short axis, with its Z where that is off too: the one fact
+    // explains both.
+    std::string message;
+    const Coarse* worst = nullptr;
+    std::vector<Coarse> listed;
+    for (const Coarse& c : short_moments) {
+      const Property z = c.property.axis == 1 ? kZ1 : kZ2;
+      const double z_error = ErrorOf(*check.fibers, *check.exact, z);
+      if (!message.empty()) message += ", and ";
+      message += std::string(c.property.name) + " (about axis " + std::to_string(c.property.axis) +
+                 ")" + (message.empty() ? " of the fibers" : "") + " is " +
+                 MessagePercent(c.error) + " from the exact " +
+                 MessageNumber(*check.exact.*c.property.member);
+      listed.push_back(c);
+      if (std::fabs(z_error) > kPlasticCoarse) {
+        message += ", " + std::string(z.name) + " " + MessagePercent(z_error) + " from the exact " +
+                   MessageNumber(*check.exact.*z.member);
+        listed.push_back({z, z_error});
+      }
+    }
+    for (const Coarse& c : listed) {
+      if (worst == nullptr || std::fabs(c.error) > std::fabs(worst->error)) worst = &c;
+    }
+    const std::string sentence =
+        WillMoreFibersHelp(check, raised, again, worst->property, worst->error, /*name_it=*/true);
+    if (!sentence.empty()) message += "; " + sentence;
+    check.warnings.push_back({"too-few-fibers", std::move(message)});
   }
   for (const Coarse& c : coarse) {
     std::string message = std::string(c.property.name) + " of the fibers is " +

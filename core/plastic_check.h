@@ -1,9 +1,16 @@
 #pragma once
-// The plastic moduli's part of the section check: the plastic-coarse warning,
-// and whether more fibers would help.
+// The part of the section check that compares the fibers with the exact
+// shape, with one rule: a property more than 2 % off on an axis no warning
+// names yet; and whether more fibers would help.
 //
-//   plastic-coarse  Z1 or Z2 of the fibers more than 2 % from exact, except on
-//                   an axis a page's own warning already names
+//   too-few-fibers  I11 or I22 of the fibers more than 2 % short of exact: one
+//                   warning naming each such axis, which then has no
+//                   plastic-coarse of its own (besides a page's own
+//                   too-few-fibers, on n of 1 or 2)
+//   plastic-coarse  Z1 or Z2 of the fibers more than 2 % from exact
+//
+// An axis a page's own warning already names (the plate's thickness, a
+// thick wall) has neither.
 //
 // When plastic-coarse or too-few-fibers is given, the Print runs again with
 // every count multiplied by 4, through the listing's observer only (nothing
@@ -13,8 +20,15 @@
 //   "Z2 of the fibers is -4.09 % from the exact 489000; this error does not shrink with
 //    the counts (raising n1 to 40, n2 to 40 and n3 to 40 gives -4.09 %): the web's fibers
 //    lie on one line"
-//   too-few-fibers: "...; raising n to 8 gives I22 -0.28 %" (its largest error of I11, I22,
-//    Z1, Z2)
+//   "I22 (about axis 2) of the fibers is -25.00 % from the exact 6666667; raising n to 8
+//    gives I22 -1.56 %"
+//   "I11 (about axis 1) of the fibers is -4.06 % from the exact 1.70303e+07, Z1 -25.75 %
+//    from the exact 249166.7; this error does not shrink with the counts (raising n1 to 40,
+//    n2 to 40 and n3 to 40 gives Z1 -25.75 %): the bottom flange's fibers lie on one line"
+//    (with Z1 or Z2 of its axis where that is more than 2 % off too; the sentence is of
+//    the largest error it gives)
+//   a page's own too-few-fibers: "...; raising n to 8 gives I22 -0.28 %" (its largest error
+//    of I11, I22, Z1, Z2)
 //
 // The error shrinks when 4 times the counts give at most half of it. The
 // reason names the pieces the exact equal-area line passes through whose
@@ -45,8 +59,8 @@ struct CountsRaised {
   std::function<std::optional<SectionProperties>()> run;
 };
 
-// Adds plastic-coarse warnings and the sentences to a check whose fibers and
-// exact shape are known; runs `raised` at most once, and only when a warning
+// Adds too-few-fibers and plastic-coarse warnings and the sentences to a
+// check whose fibers and exact shape are known; runs `raised` at most once, and only when a warning
 // asks for it and check.fiber_count is at most kRerunFibers.
 void AddPlasticWarnings(SectionCheck& check, const CountsRaised& raised);
 

@@ -2,25 +2,31 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
+#include "core/check_rows.h"
 #include "core/json_text.h"
 
 namespace kestrova {
 namespace {
 
-void AppendProperties(std::string& out, const SectionProperties& p) {
-  const std::pair<const char*, double> values[] = {{"A", p.A},     {"c1", p.c1},   {"c2", p.c2},
-                                                   {"I11", p.I11}, {"I22", p.I22}, {"I12", p.I12},
-                                                   {"Z1", p.Z1},   {"Z2", p.Z2}};
+// The rows in the order the JSON has always had, the principal values after.
+constexpr int kJsonOrder[kCheckRowCount] = {0, 1, 2, 3, 4, 5, 9, 10, 6, 7, 8};
+
+// The rows with errors of one kind, or every row.
+void AppendRows(std::string& out, const std::vector<CheckRow>& rows, double CheckRow::*column,
+                std::optional<CheckError> only = std::nullopt) {
   out += '{';
   bool first = true;
-  for (const auto& [key, value] : values) {
+  for (int i = 0; i < kCheckRowCount; ++i) {
+    const CheckRow& row = rows[kJsonOrder[i]];
+    if (only && row.name.error != *only) continue;
     if (!first) out += ", ";
     first = false;
     out += '"';
-    out += key;
+    out += row.name.name;
     out += "\": ";
-    AppendJsonNumber(out, value);
+    AppendJsonNumber(out, row.*column);
   }
   out += '}';
 }
@@ -74,23 +80,19 @@ void SectionJsonWriter::End(const PrintResult& result, const SectionCheck& check
   if (!check.fibers) {
     buffer_ += "null";
   } else {
+    const std::vector<CheckRow> rows = CheckRows(check);
     buffer_ += "{\"fibers\": ";
-    AppendProperties(buffer_, *check.fibers);
+    AppendRows(buffer_, rows, &CheckRow::fibers);
     buffer_ += ",\n                \"exact\": ";
     if (check.exact) {
-      AppendProperties(buffer_, *check.exact);
-      buffer_ += ",\n                \"relative_error\": ";
-      const SectionProperties& f = *check.fibers;
-      const SectionProperties& e = *check.exact;
-      AppendProperties(buffer_, {RelativeError(f.A, e.A), RelativeError(f.c1, e.c1),
-                                 RelativeError(f.c2, e.c2), RelativeError(f.I11, e.I11),
-                                 RelativeError(f.I22, e.I22), RelativeError(f.I12, e.I12),
-                                 RelativeError(f.Z1, e.Z1), RelativeError(f.Z2, e.Z2)});
+      AppendRows(buffer_, rows, &CheckRow::exact);
     } else {
-      buffer_ += "null,\n                \"relative_error\": ";
-      const double nan = std::nan("");
-      AppendProperties(buffer_, {nan, nan, nan, nan, nan, nan, nan, nan});
+      buffer_ += "null";
     }
+    buffer_ += ",\n                \"relative_error\": ";
+    AppendRows(buffer_, rows, &CheckRow::error, CheckError::kRelative);
+    buffer_ += ",\n                \"difference_degrees\": ";
+    AppendRows(buffer_, rows, &CheckRow::error, CheckError::kDegrees);
     buffer_ += '}';
   }
   buffer_ += ",\n \"warnings\": [";
@@ -109,7 +111,9 @@ void SectionJsonWriter::End(const PrintResult& result, const SectionCheck& check
 }
 
 void AppendSectionPropertiesJson(std::string& out, const SectionProperties& properties) {
-  AppendProperties(out, properties);
+  SectionCheck check;
+  check.fibers = properties;
+  AppendRows(out, CheckRows(check), &CheckRow::fibers);
 }
 
 void SectionJsonWriter::FlushIfFull() {

@@ -11,13 +11,15 @@
 //    "outcome": "completed" | "input error" | "error box" | "cancelled",
 //    "message": null | "the box's text",
 //    "properties": null | {"fibers": {"A": ..., "c1": ..., "c2": ..., "I11": ..., "I22": ...,
-//    "I12": ..., "Z1": ..., "Z2": ...},
+//    "I12": ..., "Z1": ..., "Z2": ..., "I1": ..., "I2": ..., "alpha": ...},
 //                          "exact": null | {same keys},
-//                          "relative_error": {same keys, null where exact is 0}},
+//                          "relative_error": {same keys but alpha, null where exact is 0},
+//                          "difference_degrees": {"alpha": fibers - exact modulo 180}},
 //    "warnings": [{"code": "thick-wall", "message": "..."}]}
 //
 // The fibers' texts are the listing's, including the fibers written before a
-// failure; "properties" is null unless the Print completed. Numbers read back
+// failure; "properties" is null unless the Print completed, and holds the
+// rows of core/check_rows.h (the principal values after Z1, Z2). Numbers read back
 // to the same double; one not finite is null. "outcome" follows "fibers"
 // because it is known only after the last fiber.
 
@@ -33,8 +35,10 @@
 
 namespace kestrova {
 
-// One set of properties as "properties" writes it:
-//   {"A": 5969.026042, "c1": 0, "c2": 0, "I11": ..., "I22": ..., "I12": ...}
+// One set of properties as "properties" writes the fibers' (rows of
+// core/check_rows.h):
+//   {"A": 5969.026042, "c1": 0, "c2": 0, "I11": ..., "I22": ..., "I12": ..., "Z1": ...,
+//    "Z2": ..., "I1": ..., "I2": ..., "alpha": null}
 void AppendSectionPropertiesJson(std::string& out, const SectionProperties& properties);
 
 class SectionJsonWriter : public FiberObserver {

@@ -441,10 +441,12 @@ class FileMenuTest : public QObject {
     auto* check_table = Find<QTableWidget>(*composite, "CheckTable");
     QVERIFY(check_table != nullptr && check_table->item(0, 0) != nullptr);
     QCOMPARE(check_table->item(0, 0)->text(), QStringLiteral("14113.6"));
-    QVERIFY(Find<QListWidget>(*composite, "CheckWarnings")->count() > 0);
+    QVERIFY(Find<QListWidget>(*composite, "CheckWarnings")
+                ->findItems(QStringLiteral("parts-overlap"), Qt::MatchContains)
+                .isEmpty());
     QVERIFY2(check.startsWith("section check: 48 fibers\n"), qPrintable(check));
-    QVERIFY2(check.contains("warning: parts-overlap: part 2 (circle) lies within"),
-             qPrintable(check));
+    // The bars lie in the box's hollow: no overlap.
+    QVERIFY2(!check.contains("parts-overlap"), qPrintable(check));
     composite->resize(1080, 680);
     QApplication::processEvents();
     Shoot(composite, "composite");

@@ -101,7 +101,8 @@ class InputFileWindowTest : public QObject {
     QCOMPARE(input->section_list()->item(0)->text(),
              QStringLiteral("section _PickedSet2: 20 fibers, material iSteel01"));
     QCOMPARE(input->errors()->count(), 0);
-    QCOMPARE(input->warnings()->count(), 0);
+    QCOMPARE(input->warnings()->count(), 1);
+    QCOMPARE(input->warnings()->item(0)->text(), QStringLiteral("无警告 No warnings"));
     QVERIFY(input->table()->isColumnHidden(1) && input->table()->isColumnHidden(2));
 
     PageOf(*ui_.window, 1)->Print();

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "app/section_picture_view.h"
@@ -104,9 +105,39 @@ class SectionCheckWindowTest : public QObject {
              QString::fromStdString(ReportValue(core.exact->Z2)));
     QCOMPARE(check->table()->item(10, 2)->text(),
              QString::fromStdString(ReportPercent(RelativeError(core.fibers->Z2, core.exact->Z2))));
-    QCOMPARE(check->warnings()->count(), static_cast<int>(core.warnings.size()));
+    QCOMPARE(check->warnings()->count(), std::max(1, static_cast<int>(core.warnings.size())));
     QVERIFY(check->view()->has_fibers());
     QVERIFY(!check->status()->text().contains(kNotPrintedText));
+  }
+
+  // The pipe's c1 and I12 are rounding noise (5.7e-14, 5.6e-9): shown as 0.
+  void roundingNoiseShowsAsZero() {
+    ui_.window->ShowSectionCheck();
+    PageOf(*ui_.window, 1)->Print();
+    QTableWidget* table = ui_.window->section_check_window()->table();
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(table->item(5, 2)->text(), QStringLiteral("-"));
+  }
+
+  // The warnings have a caption, and say so when there are none: the pipe
+  // at its initial texts has none, the plate one.
+  void warningsHaveACaptionAndSayWhenThereAreNone() {
+    ui_.window->ShowSectionCheck();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    auto* caption = Find<QLabel>(*check, "CheckWarningsCaption");
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->text(), QStringLiteral("警告 Warnings"));
+    QCOMPARE(caption->buddy(), static_cast<QWidget*>(check->warnings()));
+    QCOMPARE(check->warnings()->count(), 0);  // nothing printed yet
+    PageOf(*ui_.window, 1)->Print();
+    QCOMPARE(check->warnings()->count(), 1);
+    QCOMPARE(check->warnings()->item(0)->text(), QStringLiteral("无警告 No warnings"));
+    QCOMPARE(check->warnings()->item(0)->flags(), Qt::NoItemFlags);
+    ui_.window->page_control()->setCurrentIndex(3);
+    PageOf(*ui_.window, 4)->Print();
+    QCOMPARE(check->warnings()->count(), 1);
+    QVERIFY(check->warnings()->item(0)->text().startsWith("no-thickness-stiffness: "));
   }
 
   // At the window's first size every row is in view, the last one whole.

@@ -75,8 +75,8 @@ TEST(CliCheck, CheckTableHasEveryPropertyThenTheWarnings) {
   EXPECT_NE(run.err.find("\nwarning: thick-wall: t/D = 0.25"), std::string::npos) << run.err;
 }
 
-// The rows before the plastic moduli are as they were, to the byte; Z1 and
-// Z2 follow them.
+// Rounding noise is shown as 0: computed exactly from the listing's texts,
+// c1, c2 and I12 are 0.
 TEST(CliCheck, CheckTableOfThePipeAtItsInitialTexts) {
   CliDir dir;
   const CliRun run = dir.Cli({"pipe", "--check"});
@@ -84,16 +84,51 @@ TEST(CliCheck, CheckTableOfThePipeAtItsInitialTexts) {
             "section check: 20 fibers\n"
             "property         fibers            exact        error\n"
             "A            5969.02604      5969.026042     -0.000 %\n"
-            "c1      5.684341886e-14                0            -\n"
-            "c2      1.243449788e-14                0            -\n"
+            "c1                    0                0            -\n"
+            "c2                    0                0            -\n"
             "I11         26935229.88      27009842.84     -0.276 %\n"
             "I22         26935229.88      27009842.84     -0.276 %\n"
-            "I12     5.587935448e-09                0            -\n"
+            "I12                   0                0            -\n"
             "I1          26935229.88      27009842.84     -0.276 %\n"
             "I2          26935229.88      27009842.84     -0.276 %\n"
             "alpha                 -                -            -\n"
             "Z1          362488.8363      361333.3333     +0.320 %\n"
             "Z2          362488.8363      361333.3333     +0.320 %\n");
+}
+
+// A principal moment is never negative: the turned plate's fibers all lie on one line.
+TEST(CliCheck, TurnedPlatesSmallerPrincipalMomentIsZero) {
+  CliDir dir;
+  const CliRun run = dir.Cli({"plate", "theta=37", "--check"});
+  EXPECT_NE(run.err.find("\nI2                    0      16666.66667   -100.000 %\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("\nc2                    0                0            -\n"),
+            std::string::npos)
+      << run.err;
+}
+
+TEST(CliCheck, JsonWritesRoundingNoiseAsZero) {
+  CliDir dir;
+  ASSERT_EQ(dir.Cli({"pipe", "--json", dir.Path("p.json")}).exit_code, 0);
+  const std::string json = dir.Read("p.json");
+  EXPECT_NE(json.find("{\"fibers\": {\"A\": 5969.0260400000025, \"c1\": 0, \"c2\": 0, \"I11\": "),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(", \"I12\": 0, \"Z1\": 362488.8362976726"), std::string::npos) << json;
+}
+
+// Whole outputs against golden files: an I-section of two fibers a part with
+// unequal flanges (a centroid off the base point, too-few-fibers on both
+// axes), chosen for numbers no platform's sine can change.
+TEST(CliCheck, GoldenCheckReportAndJson) {
+  CliDir dir;
+  const CliRun run = dir.Cli(
+      {"i-section", "n1=2", "n2=2", "n3=2", "b1=200", "--check", "--json", dir.Path("i.json")});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string data = KESTROVA_TEST_DATA_DIR;
+  EXPECT_EQ(run.err, testing::ReadFileBytes(data + "/i_section_check.txt"));
+  EXPECT_EQ(dir.Read("i.json"), testing::ReadFileBytes(data + "/i_section_check.json"));
 }
 
 TEST(CliCheck, WarningsSayWhetherMoreFibersHelp) {
@@ -139,6 +174,22 @@ TEST(CliCheck, JsonHasFieldsFibersOutcomeAndExactNumbers) {
   EXPECT_EQ(JsonNumberAfter(json, "Z2", error), RelativeError(check.fibers->Z2, check.exact->Z2));
   EXPECT_NE(json.find("\"I12\": 0, \"Z1\": ", exact), std::string::npos) << json;
   EXPECT_NE(json.find("\"c1\": null", error), std::string::npos);  // exact c1 is 0
+  // Every row of the table: the principal values follow the plastic moduli.
+  const PrincipalMoments pf = PrincipalOf(*check.fibers), pe = PrincipalOf(*check.exact);
+  EXPECT_EQ(JsonNumberAfter(json, "I1", fibers), pf.I1);
+  EXPECT_EQ(JsonNumberAfter(json, "I2", exact), pe.I2);
+  EXPECT_EQ(JsonNumberAfter(json, "I2", error), RelativeError(pf.I2, pe.I2));
+  for (const std::size_t at : {fibers, exact}) {
+    const std::size_t z2 = json.find("\"Z2\": ", at);
+    const std::size_t i1 = json.find(", \"I1\": ", z2);
+    EXPECT_LT(i1, json.find("}", z2)) << json;
+    EXPECT_EQ(json.find(", \"alpha\": null}", i1), json.find("}", i1) - 15) << json;  // a ring
+  }
+  // An angle's error is no ratio: alpha's is a difference in degrees, a key of its own.
+  const std::string degrees = ",\n                \"difference_degrees\": {\"alpha\": null}}";
+  const std::size_t at = json.find(degrees);
+  EXPECT_EQ(at, json.find('}', error) + 1) << json;
+  EXPECT_EQ(json.find("\"alpha\"", error), at + degrees.find("\"alpha\"")) << json;
 }
 
 TEST(CliCheck, JsonOfAFailedPrintKeepsTheFibersWrittenAndNoProperties) {

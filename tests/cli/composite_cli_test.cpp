@@ -282,11 +282,8 @@ TEST_F(CompositeCliTest, JsonCsvAndCheckOfTheWhole) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, Cli({"composite", file}).out);
   EXPECT_TRUE(run.err.starts_with("section check: 48 fibers\n")) << run.err;
-  EXPECT_NE(run.err.find(
-                "warning: parts-overlap: part 2 (circle, line 2) lies within the extent of part 1 "
-                "(box, line 1)"),
-            std::string::npos)
-      << run.err;
+  // The bars lie in the box's hollow: no overlap.
+  EXPECT_EQ(run.err.find("warning: parts-overlap"), std::string::npos) << run.err;
 
   const std::string json = Slurp(Path("f.json"));
   EXPECT_TRUE(

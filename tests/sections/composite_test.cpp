@@ -283,11 +283,11 @@ TEST(CompositeCheck, PropertiesOfTheWholeAreThePartsWithParallelAxisTerms) {
   EXPECT_NE(run.print.check->fibers->I12, 0);
   EXPECT_EQ(run.print.check->fiber_count, 58);
 
-  // The bars lie inside the box: a warning, not a refusal. The plate's own
-  // warning is named by its part.
+  // The bars lie in the box's hollow, touching no wall: no overlap. The
+  // plate's own warning is named by its part.
   std::vector<std::string> codes;
   for (const CheckWarning& warning : run.print.check->warnings) codes.push_back(warning.code);
-  EXPECT_NE(std::find(codes.begin(), codes.end(), "parts-overlap"), codes.end());
+  EXPECT_EQ(std::find(codes.begin(), codes.end(), "parts-overlap"), codes.end());
   bool plate_named = false;
   for (const CheckWarning& warning : run.print.check->warnings) {
     if (warning.code == "no-thickness-stiffness") {
@@ -355,10 +355,58 @@ TEST(CompositeCheck, PlasticModuliAreTheWholesAboutItsOwnLines) {
   }
 }
 
+// Parts overlap where their exact shapes share area, not their extents.
+struct OverlapCase {
+  const char* name;
+  const char* file;
+  bool overlap;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
+const OverlapCase kOverlapCases[] = {
+    // The README's and the help's example: 130 to the wall, the bars reach 110.
+    {"BarsInTheBoxsHollow", "box a=300 b=300 t=20 n1=10 n2=10\ncircle D=200 A=314.2 n=8\n", false},
+    {"BarsAcrossTheBoxsWall", "box a=300 b=300 t=20\ncircle D=280 A=314.2 n=8\n", true},
+    {"ABarInThePipesBore", "pipe\npoint\n", false},
+    {"ABarInThePipesWall", "pipe\npoint c1=95\n", true},
+    {"ARingInAnothersBore", "pipe D=400 t=10\npipe D=200 t=10\n", false},
+    {"ARingAcrossAnothersWall", "pipe D=400 t=10\npipe D=200 t=10 c1=100\n", true},
+    {"PlatesSharingAnEdge", "plate a=200 t=10\nplate a=200 t=10 c2=10\n", false},
+    {"PlatesSharingAStrip", "plate a=200 t=10\nplate a=200 t=10 c2=9.9\n", true},
+    {"ATurnedPlateAcrossAWall", "box a=300 b=300 t=20\nplate a=100 t=10 c1=140 theta=45\n", true},
+    {"ATurnedPlateInTheHollow", "box a=300 b=300 t=20\nplate a=100 t=10 theta=45\n", false},
+    {"BarsOnAPlate", "plate a=200 t=10\nrow\n", true},
+    {"BarsBesideAPlate", "plate a=200 t=10\nrow c2=20\n", false},
+    {"AWebAndAPlateAcrossIt", "i-section\nplate a=50 t=10 c1=20\n", true},
+    {"APlateBetweenTheFlanges", "i-section\nplate a=50 t=10 c1=60\n", false},
+    // Walls that overlap describe no shape: the fibers' extents decide.
+    {"APartWithoutAShape", "box a=30 b=30 t=16\npoint\n", true},
+};
+
+class PartsOverlap : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(PartsOverlap, OnTheExactShapes) {
+  const OverlapCase& c = GetParam();
+  CompositePrintOptions options;
+  options.check = true;
+  const CompositeRun run = RunFile(c.file, "1", options);
+  ASSERT_TRUE(run.print.check.has_value());
+  bool overlap = false;
+  for (const CheckWarning& warning : run.print.check->warnings) {
+    overlap = overlap || warning.code == "parts-overlap";
+  }
+  EXPECT_EQ(overlap, c.overlap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartsOverlap, ::testing::ValuesIn(kOverlapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CompositePlasticCase {
   std::string name;
   std::string file;
-  std::vector<std::string> plastic;  // the plastic-coarse messages, in order
+  // "code: message" of the whole's too-few-fibers and plastic-coarse, in order.
+  std::vector<std::string> plastic;
 };
 
 class CompositePlastic : public ::testing::TestWithParam<CompositePlasticCase> {};
@@ -371,7 +419,11 @@ TEST_P(CompositePlastic, WarnsAndSaysWhetherMoreFibersHelp) {
   ASSERT_TRUE(run.print.check.has_value());
   std::vector<std::string> plastic;
   for (const CheckWarning& warning : run.print.check->warnings) {
-    if (warning.code == "plastic-coarse") plastic.push_back(warning.message);
+    // A part's own warnings name the part.
+    if (warning.message.starts_with("part ")) continue;
+    if (warning.code == "plastic-coarse" || warning.code == "too-few-fibers") {
+      plastic.push_back(warning.code + ": " + warning.message);
+    }
   }
   EXPECT_EQ(plastic, c.plastic);
 }
@@ -381,19 +433,22 @@ const CompositePlasticCase kCompositePlastic[] = {
     // would be another section.
     {"ACoarsePipeWithBarsInside",
      "pipe n=4\ncircle D=100 A=314.2 n=8\n",
-     {"Z1 of the fibers is +8.40 % from the exact 439855.1; raising every count that divides a "
+     {"plastic-coarse: Z1 of the fibers is +8.40 % from the exact 439855.1; raising every count "
+      "that divides a "
       "part 4 times gives -0.15 %",
-      "Z2 of the fibers is +8.40 % from the exact 439855.1; raising every count that divides a "
+      "plastic-coarse: Z2 of the fibers is +8.40 % from the exact 439855.1; raising every count "
+      "that divides a "
       "part 4 times gives -0.15 %"}},
     {"BarsAlone",
      "row\npoint c2=50\n",
-     {"Z1 of the fibers is -93.02 % from the exact 14335.43; raising the parts' counts would "
-      "change the section, not divide it finer: part 1 (row, line 1): the bars' fibers sit at "
-      "their centres"}},
+     {"too-few-fibers: I11 (about axis 1) of the fibers is -61.27 % from the exact 128275.8, Z1 "
+      "-93.02 % from the exact 14335.43; raising the parts' counts would change the section, not "
+      "divide it finer: part 1 (row, line 1): the bars' fibers sit at their centres"}},
     // A part's too-few-fibers names axis 2: only Z1 has a warning of its own.
     {"APartsWarningNamesAnAxis",
      "pipe n=2\nbox\n",
-     {"Z1 of the fibers is +22.77 % from the exact 903333.3; raising every count that divides a "
+     {"plastic-coarse: Z1 of the fibers is +22.77 % from the exact 903333.3; raising every count "
+      "that divides a "
       "part 4 times gives +1.01 %"}},
     {"APlatesWarningNamesItsThicknessAxis", "plate a=400 t=200\nrow c2=-80\n", {}},
     // The point alone warns on both axes (-100 %); in the pipe it is nothing.
