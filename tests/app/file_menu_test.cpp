@@ -385,6 +385,37 @@ class FileMenuTest : public QObject {
   // The composite window from end to end: parts added from two printed pages,
   // printed, saved as a composite file and a listing; the command line run on
   // that file writes the same bytes.
+  // Tools > Add Page to Composite takes each printed page as the next part
+  // without raising the composite window in turn.
+  void addPageToCompositeFromTheMainWindow() {
+    QAction* add = ActionNamed(*ui_.window, "AddPageToComposite1");
+    QVERIFY(add != nullptr);
+    QCOMPARE(add->text(), QStringLiteral("加入组合截面 Add Page to Composite"));
+    QCOMPARE(add->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(ui_.window->findChild<QMenu*>("ToolsMenu")->actions().contains(add));
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    QVERIFY(!add->isEnabled());  // nothing printed
+    PrintPage(*ui_.window, 2);
+    QVERIFY(add->isEnabled());
+    ui_.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    // Typed in a field, as a user does: the field does not keep the keys.
+    auto* field = Find<QLineEdit>(*ui_.window, "Edit18");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    CompositeWindow* composite = ui_.window->composite_window();
+    QVERIFY(composite != nullptr && composite->isVisible());
+    ui_.window->page_control()->setCurrentIndex(4);
+    QVERIFY(!add->isEnabled());  // this page is not printed
+    PrintPage(*ui_.window, 5);
+    add->trigger();
+    QCOMPARE(composite->composite().parts.size(), std::size_t{2});
+    QCOMPARE(composite->composite().parts[0].page->cli_name, std::string_view("box"));
+    QCOMPARE(composite->composite().parts[1].page->cli_name, std::string_view("circle"));
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{});
+  }
+
   void compositeRoundTripThroughTheCommandLine() {
     ui_.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
