@@ -54,13 +54,16 @@ class SectionCheckWindowTest : public QObject {
   void cleanup() { QCOMPARE(ui_.Close(), QStringList()); }
 
   void toolsMenuStandsBeforeHelpWithCtrlI() {
-    // After File (file_menu_test.cpp); Composite Section follows Section Check.
+    // After File (file_menu_test.cpp); Composite Section and Add Page to
+    // Composite follow Section Check.
     const QList<QAction*> menus = ui_.window->menuBar()->actions();
     QCOMPARE(menus[1]->text(), QStringLiteral("工具 Tools"));
     QCOMPARE(menus[2]->text(), QStringLiteral("帮助 Help"));
     const QList<QAction*> entries = menus[1]->menu()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->objectName(), QStringLiteral("SectionCheck1"));
+    QCOMPARE(entries[1]->objectName(), QStringLiteral("CompositeSection1"));
+    QCOMPARE(entries[2]->objectName(), QStringLiteral("AddPageToComposite1"));
     QCOMPARE(entries[0]->text(), QStringLiteral("截面检查 Section Check"));
     QCOMPARE(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QVERIFY(ui_.window->section_check_window() == nullptr);
