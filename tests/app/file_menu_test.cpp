@@ -385,6 +385,30 @@ class FileMenuTest : public QObject {
   // The composite window from end to end: parts added from two printed pages,
   // printed, saved as a composite file and a listing; the command line run on
   // that file writes the same bytes.
+  // The composite window's warnings have the check column's whole width, and
+  // its Print row stays where it is when a Print's summary appears.
+  void compositeWarningsHaveRoomAndThePrintRowStays() {
+    // The same box twice: the summary has a parts-overlap line under the count.
+    PrintPage(*ui_.window, 2);
+    ui_.window->AddPageToComposite();
+    ui_.window->AddPageToComposite();
+    CompositeWindow* composite = ui_.window->composite_window();
+    composite->resize(1080, 680);
+    composite->show();
+    QVERIFY(QTest::qWaitForWindowExposed(composite));
+    auto* print = Find<QPushButton>(*composite, "CompositePrintButton");
+    const QPoint before = print->mapTo(composite, QPoint(0, 0));
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(Find<QLabel>(*composite, "CompositeStatus")->text().contains("\n"));
+    QApplication::processEvents();
+    QCOMPARE(print->mapTo(composite, QPoint(0, 0)), before);
+    auto* warnings = Find<QListWidget>(*composite, "CheckWarnings");
+    QVERIFY2(warnings->width() >= 300, qPrintable(QString::number(warnings->width())));
+    QCOMPARE(Find<QLabel>(*composite, "CheckWarningsCaption")->text(),
+             QStringLiteral("警告 Warnings"));
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{});
+  }
+
   // Tools > Add Page to Composite takes each printed page as the next part
   // without raising the composite window in turn.
   void addPageToCompositeFromTheMainWindow() {
