@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -242,8 +243,12 @@ class SectionCheckWindowTest : public QObject {
     QTemporaryDir dir;
     ui_.dialogs->save_file_name = dir.filePath("plate.svg");
     QTest::mouseClick(Find<QPushButton>(*check, "ExportSvgButton"), Qt::LeftButton);
+    // The page's name, in the folder saved to last (the File menu's).
+    QVERIFY2(ui_.dialogs->offered_paths.back().endsWith("/plate-check.svg"),
+             qPrintable(ui_.dialogs->offered_paths.back()));
     ui_.dialogs->save_file_name = dir.filePath("plate.png");
     QTest::mouseClick(Find<QPushButton>(*check, "ExportPngButton"), Qt::LeftButton);
+    QCOMPARE(ui_.dialogs->offered_paths.back(), QDir(dir.path()).filePath("plate-check.png"));
     ui_.dialogs->save_file_name.clear();  // cancelled: nothing written, nothing said
     QTest::mouseClick(Find<QPushButton>(*check, "ExportPngButton"), Qt::LeftButton);
     QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file", "save file"}));
