@@ -130,22 +130,28 @@ void MainWindow::ExportCheckFigure() {
     dialogs_.InformationBox(this, why);
     return;
   }
-  SaveThroughDialog(dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
-                    Q(page->spec().cli_name) + QStringLiteral(".svg"),
-                    QStringLiteral("SVG image (*.svg);;PNG image (*.png)"),
-                    [view](const QString& path) {
-                      if (Wants(path, QStringLiteral("png"))) {
-                        // The paint box's own pixels.
-                        QByteArray bytes;
-                        QBuffer buffer(&bytes);
-                        buffer.open(QIODevice::WriteOnly);
-                        view->grab().save(&buffer, "PNG");
-                        return bytes;
-                      }
-                      const QColor face = view->palette().color(QPalette::Window);
-                      return QByteArray::fromStdString(FigureSvg(
-                          view->steps(), view->width(), view->height(), face.rgb() & 0xFFFFFF));
-                    });
+  SaveThroughDialog(
+      dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
+      Q(page->spec().cli_name) + QStringLiteral(".svg"),
+      QStringLiteral("SVG image (*.svg);;PNG image (*.png)"), [view](const QString& path) {
+        // What the screen shows: the box is clear, so its ground
+        // is the window's pixels under it, not its own palette.
+        QWidget* window = view->window();
+        const QImage shown =
+            window->grab(QRect(view->mapTo(window, QPoint(0, 0)), view->size())).toImage();
+        if (Wants(path, QStringLiteral("png"))) {
+          QByteArray bytes;
+          QBuffer buffer(&bytes);
+          buffer.open(QIODevice::WriteOnly);
+          shown.save(&buffer, "PNG");
+          return bytes;
+        }
+        // The figures leave their box's corner blank: its pixel is the ground.
+        const QRgb ground =
+            shown.isNull() ? view->palette().color(QPalette::Window).rgb() : shown.pixel(0, 0);
+        return QByteArray::fromStdString(
+            FigureSvg(view->steps(), view->width(), view->height(), ground & 0xFFFFFF));
+      });
 }
 
 void MainWindow::ExportFibers() {

@@ -195,11 +195,17 @@ class FileMenuTest : public QObject {
     const QByteArray svg = ReadFileBytes(dir_.filePath("box.svg"));
     QVERIFY(svg.startsWith("<?xml"));
     QVERIFY(svg.contains("<rect"));
+    // What the window shows under the box, its ground included, not the box's palette.
     const QImage png(dir_.filePath("box.png"));
-    SectionPage* box = PageOf(*ui_.window, 2);
-    QCOMPARE(png.size(), box->figure_view()->grab().size());
-    QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
-             box->figure_view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QWidget* view = PageOf(*ui_.window, 2)->figure_view();
+    const QImage shown =
+        ui_.window->grab(QRect(view->mapTo(ui_.window.get(), QPoint(0, 0)), view->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), shown);
+    const QColor ground = shown.pixelColor(0, 0);
+    QVERIFY2(svg.contains("fill=\"" + ground.name(QColor::HexRgb).toUpper().toLatin1() + "\""),
+             svg.left(400).constData());
   }
 
   // Export Fibers writes what --csv and --json write for the same fields, and
