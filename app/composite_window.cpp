@@ -130,6 +130,11 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("CompositeStatus"));
   status_->setWordWrap(true);
+  // Three lines, from the start and whatever the summary: the rows above do
+  // not move when it appears. Its warnings are in the check's list as well,
+  // and the whole text in the tip.
+  status_->setFixedHeight(3 * status_->fontMetrics().lineSpacing() + 4);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   listing_box_ = new QPlainTextEdit(this);
   listing_box_->setObjectName(QStringLiteral("CompositeListing"));
@@ -147,15 +152,16 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   left->addWidget(status_);
   left->addWidget(listing_box_, 3);
   right_ = new QVBoxLayout;
-  right_->addWidget(figure_, 1);
+  right_->addWidget(figure_, 2);
   // The section check of the whole, as the check window shows a page's.
   check_table_ = MakeCheckTable(this);
   check_warnings_ = MakeCheckWarnings(this);
   ShowCheck(check_table_, check_warnings_, nullptr);
-  auto* check = new QHBoxLayout;
-  check->addWidget(check_table_, 3);
-  check->addWidget(check_warnings_, 2);
-  right_->addLayout(check, 1);
+  // The warnings under the table, the column's whole width: beside it they
+  // had a word or two a line.
+  right_->addWidget(check_table_);
+  right_->addWidget(MakeCheckWarningsCaption(check_warnings_, this));
+  right_->addWidget(check_warnings_, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 3);
   layout->addLayout(right_, 2);
@@ -274,6 +280,7 @@ void CompositeWindow::Print() {
     status.prepend(Q(print_.result.message));
   }
   status_->setText(status.join(QLatin1Char('\n')));
+  status_->setToolTip(status_->text());
   emit Printed();
   switch (print_.result.end) {
     case PrintEnd::kCompleted:

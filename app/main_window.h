@@ -82,6 +82,10 @@ class MainWindow : public QMainWindow {
   void ExportCheckFigure();
   void ExportFibers();
   void ShowCompositeWindow();
+  // Tools > Add Page to Composite (Ctrl+Shift+A): the active page's last
+  // completed Print as the composite's next part, the composite window
+  // shown beside without taking the keyboard. Enabled while the page has one.
+  void AddPageToComposite();
   // File > Open Input File… and its recent files (main_window_inputs.cpp):
   // the open dialog, then the file read back in the input file window.
   void OpenInputFile();
@@ -111,6 +115,8 @@ class MainWindow : public QMainWindow {
   QMenu* ToolsMenu();
   // The section check window, made the first time it is asked for.
   SectionCheckWindow* CheckWindow();
+  // The composite window, made on first use.
+  CompositeWindow* CompositeWindowMade();
 
   Dialogs& dialogs_;
   QString installed_help_directory_;

@@ -74,11 +74,20 @@ void MainWindow::BuildFileMenu() {
 
   add(ToolsMenu(), "CompositeSection1", QStringLiteral("组合截面 Composite Section…"),
       &MainWindow::ShowCompositeWindow);
+  QAction* add_page =
+      add(ToolsMenu(), "AddPageToComposite1", QStringLiteral("加入组合截面 Add Page to Composite"),
+          &MainWindow::AddPageToComposite);
+  add_page->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+  add_page->setShortcutContext(Qt::WindowShortcut);
 
-  // The composite window's Add follows the active page and its Prints.
-  auto follow = [this] {
+  // The composite window's Add, and Add Page to Composite, follow the active
+  // page and its Prints.
+  auto follow = [this, add_page] {
+    SectionPage* page = active_page();
+    add_page->setEnabled(page != nullptr && page->print_completed());
     if (composite_window_ != nullptr) composite_window_->ActivePageChanged();
   };
+  follow();
   connect(page_control_, &QTabWidget::currentChanged, this, follow);
   for (SectionPage* page : pages_) connect(page, &SectionPage::PrintStateChanged, this, follow);
 }
@@ -121,22 +130,28 @@ void MainWindow::ExportCheckFigure() {
     dialogs_.InformationBox(this, why);
     return;
   }
-  SaveThroughDialog(dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
-                    Q(page->spec().cli_name) + QStringLiteral(".svg"),
-                    QStringLiteral("SVG image (*.svg);;PNG image (*.png)"),
-                    [view](const QString& path) {
-                      if (Wants(path, QStringLiteral("png"))) {
-                        // The paint box's own pixels.
-                        QByteArray bytes;
-                        QBuffer buffer(&bytes);
-                        buffer.open(QIODevice::WriteOnly);
-                        view->grab().save(&buffer, "PNG");
-                        return bytes;
-                      }
-                      const QColor face = view->palette().color(QPalette::Window);
-                      return QByteArray::fromStdString(FigureSvg(
-                          view->steps(), view->width(), view->height(), face.rgb() & 0xFFFFFF));
-                    });
+  SaveThroughDialog(
+      dialogs_, this, QStringLiteral("导出检测图 Export Check Figure"),
+      Q(page->spec().cli_name) + QStringLiteral(".svg"),
+      QStringLiteral("SVG image (*.svg);;PNG image (*.png)"), [view](const QString& path) {
+        // What the screen shows: the box is clear, so its ground
+        // is the window's pixels under it, not its own palette.
+        QWidget* window = view->window();
+        const QImage shown =
+            window->grab(QRect(view->mapTo(window, QPoint(0, 0)), view->size())).toImage();
+        if (Wants(path, QStringLiteral("png"))) {
+          QByteArray bytes;
+          QBuffer buffer(&bytes);
+          buffer.open(QIODevice::WriteOnly);
+          shown.save(&buffer, "PNG");
+          return bytes;
+        }
+        // The figures leave their box's corner blank: its pixel is the ground.
+        const QRgb ground =
+            shown.isNull() ? view->palette().color(QPalette::Window).rgb() : shown.pixel(0, 0);
+        return QByteArray::fromStdString(
+            FigureSvg(view->steps(), view->width(), view->height(), ground & 0xFFFFFF));
+      });
 }
 
 void MainWindow::ExportFibers() {
@@ -180,12 +195,29 @@ void MainWindow::ExportFibers() {
       });
 }
 
-void MainWindow::ShowCompositeWindow() {
+void MainWindow::AddPageToComposite() {
+  SectionPage* page = active_page();
+  if (page == nullptr || !page->print_completed()) return;
+  CompositeWindowMade()->ActivePageChanged();
+  composite_window_->AddActivePage();
+  if (!composite_window_->isVisible()) {
+    composite_window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    composite_window_->show();
+    composite_window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  activateWindow();
+}
+
+CompositeWindow* MainWindow::CompositeWindowMade() {
   if (composite_window_ == nullptr) {
     composite_window_ = new CompositeWindow(
         dialogs_, [this] { return active_page(); }, [this] { return decimal_separator_; }, this);
   }
-  composite_window_->ActivePageChanged();
+  return composite_window_;
+}
+
+void MainWindow::ShowCompositeWindow() {
+  CompositeWindowMade()->ActivePageChanged();
   composite_window_->show();
   composite_window_->raise();
   composite_window_->activateWindow();

@@ -1,9 +1,9 @@
 #include "app/section_check_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +19,7 @@
 
 #include "app/check_table.h"
 #include "app/dialogs.h"
+#include "app/file_saving.h"
 #include "app/section_page.h"
 #include "app/section_picture_view.h"
 #include "core/check_report.h"
@@ -154,27 +155,30 @@ void SectionCheckWindow::CopyTable() {
   if (!table_text_.isEmpty()) QApplication::clipboard()->setText(table_text_);
 }
 
+// Both exports go as the File menu's saves do: the remembered folder, the
+// page's name, written whole or not at all.
 void SectionCheckWindow::ExportSvg() {
-  const QString path =
-      dialogs_.SaveFileName(this, QStringLiteral("导出 SVG Export SVG"),
-                            QStringLiteral("section.svg"), QStringLiteral("SVG (*.svg)"));
-  if (path.isEmpty()) return;
-  QFile file(path);
-  const std::string svg = SectionPictureSvg(view_->picture());
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size())) {
-    dialogs_.ErrorBox(this, QStringLiteral("Cannot write '%1'.").arg(path));
-  }
+  SectionPage* page = ActivePage();
+  if (page == nullptr) return;
+  SaveThroughDialog(dialogs_, this, QStringLiteral("导出 SVG Export SVG"),
+                    Q(std::string(page->spec().cli_name)) + QStringLiteral("-check.svg"),
+                    QStringLiteral("SVG (*.svg)"), [this](const QString&) {
+                      return QByteArray::fromStdString(SectionPictureSvg(view_->picture()));
+                    });
 }
 
 void SectionCheckWindow::ExportPng() {
-  const QString path =
-      dialogs_.SaveFileName(this, QStringLiteral("导出 PNG Export PNG"),
-                            QStringLiteral("section.png"), QStringLiteral("PNG (*.png)"));
-  if (path.isEmpty()) return;
-  if (!view_->ToImage().save(path, "PNG")) {
-    dialogs_.ErrorBox(this, QStringLiteral("Cannot write '%1'.").arg(path));
-  }
+  SectionPage* page = ActivePage();
+  if (page == nullptr) return;
+  SaveThroughDialog(dialogs_, this, QStringLiteral("导出 PNG Export PNG"),
+                    Q(std::string(page->spec().cli_name)) + QStringLiteral("-check.png"),
+                    QStringLiteral("PNG (*.png)"), [this](const QString&) {
+                      QByteArray bytes;
+                      QBuffer buffer(&bytes);
+                      buffer.open(QIODevice::WriteOnly);
+                      view_->ToImage().save(&buffer, "PNG");
+                      return bytes;
+                    });
 }
 
 void SectionCheckWindow::showEvent(QShowEvent* event) {

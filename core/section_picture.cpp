@@ -7,6 +7,7 @@
 
 #include "core/check_warning.h"
 #include "core/json_text.h"
+#include "core/label_place.h"
 
 namespace kestrova {
 namespace {
@@ -96,6 +97,7 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
 
   marks.push_back({PictureMarkKind::kRing, bx, by, 0, 0, 5, 0x000000, {}});
   marks.push_back({PictureMarkKind::kCross, bx, by, 0, 0, 5, 0x000000, {}});
+  const std::size_t base_label = marks.size();
   marks.push_back({PictureMarkKind::kText, bx + 7, by + 16, 0, 0, 0, 0x000000, "base point"});
 
   if (!fibers.empty() && std::isfinite(fibers[0].x1) && std::isfinite(fibers[0].x2)) {
@@ -140,6 +142,14 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     const double y = 14 + 14 * static_cast<double>(i);
     marks.push_back({PictureMarkKind::kDot, 10, y - 4, 0, 0, 4, key[i].rgb, {}});
     marks.push_back({PictureMarkKind::kText, 18, y, 0, 0, 0, key[i].rgb, key[i].text});
+  }
+
+  // The base point's label where it covers no mark.
+  PictureMark& label = marks[base_label];
+  if (const std::optional<LabelPlace> place = FreeLabelPlace(
+          marks, base_label, width, height, label.text, bx, by, {label.x1, label.y1})) {
+    label.x1 = place->x;
+    label.y1 = place->y;
   }
   return picture;
 }

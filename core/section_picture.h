@@ -8,7 +8,8 @@
 //     by one factor, so their areas stay proportional;
 //   - a fiber whose area is 0 or negative a small cross;
 //   - axes 1 (to the right) and 2 (upwards) through the base point, labelled;
-//   - the base point a ring with a cross;
+//   - the base point a ring with a cross, labelled where the label covers no
+//     mark (core/label_place.h);
 //   - fiber 1 a red ring, labelled with its name, and an arrow towards the
 //     second fiber: the direction of numbering;
 //   - a scale bar of a round length (1, 2 or 5 times a power of ten);

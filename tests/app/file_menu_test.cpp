@@ -195,11 +195,17 @@ class FileMenuTest : public QObject {
     const QByteArray svg = ReadFileBytes(dir_.filePath("box.svg"));
     QVERIFY(svg.startsWith("<?xml"));
     QVERIFY(svg.contains("<rect"));
+    // What the window shows under the box, its ground included, not the box's palette.
     const QImage png(dir_.filePath("box.png"));
-    SectionPage* box = PageOf(*ui_.window, 2);
-    QCOMPARE(png.size(), box->figure_view()->grab().size());
-    QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
-             box->figure_view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QWidget* view = PageOf(*ui_.window, 2)->figure_view();
+    const QImage shown =
+        ui_.window->grab(QRect(view->mapTo(ui_.window.get(), QPoint(0, 0)), view->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), shown);
+    const QColor ground = shown.pixelColor(0, 0);
+    QVERIFY2(svg.contains("fill=\"" + ground.name(QColor::HexRgb).toUpper().toLatin1() + "\""),
+             svg.left(400).constData());
   }
 
   // Export Fibers writes what --csv and --json write for the same fields, and
@@ -385,6 +391,61 @@ class FileMenuTest : public QObject {
   // The composite window from end to end: parts added from two printed pages,
   // printed, saved as a composite file and a listing; the command line run on
   // that file writes the same bytes.
+  // The composite window's warnings have the check column's whole width, and
+  // its Print row stays where it is when a Print's summary appears.
+  void compositeWarningsHaveRoomAndThePrintRowStays() {
+    // The same box twice: the summary has a parts-overlap line under the count.
+    PrintPage(*ui_.window, 2);
+    ui_.window->AddPageToComposite();
+    ui_.window->AddPageToComposite();
+    CompositeWindow* composite = ui_.window->composite_window();
+    composite->resize(1080, 680);
+    composite->show();
+    QVERIFY(QTest::qWaitForWindowExposed(composite));
+    auto* print = Find<QPushButton>(*composite, "CompositePrintButton");
+    const QPoint before = print->mapTo(composite, QPoint(0, 0));
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(Find<QLabel>(*composite, "CompositeStatus")->text().contains("\n"));
+    QApplication::processEvents();
+    QCOMPARE(print->mapTo(composite, QPoint(0, 0)), before);
+    auto* warnings = Find<QListWidget>(*composite, "CheckWarnings");
+    QVERIFY2(warnings->width() >= 300, qPrintable(QString::number(warnings->width())));
+    QCOMPARE(Find<QLabel>(*composite, "CheckWarningsCaption")->text(),
+             QStringLiteral("警告 Warnings"));
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{});
+  }
+
+  // Tools > Add Page to Composite takes each printed page as the next part
+  // without raising the composite window in turn.
+  void addPageToCompositeFromTheMainWindow() {
+    QAction* add = ActionNamed(*ui_.window, "AddPageToComposite1");
+    QVERIFY(add != nullptr);
+    QCOMPARE(add->text(), QStringLiteral("加入组合截面 Add Page to Composite"));
+    QCOMPARE(add->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(ui_.window->findChild<QMenu*>("ToolsMenu")->actions().contains(add));
+    ui_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));
+    QVERIFY(!add->isEnabled());  // nothing printed
+    PrintPage(*ui_.window, 2);
+    QVERIFY(add->isEnabled());
+    ui_.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ui_.window.get()));
+    // Typed in a field, as a user does: the field does not keep the keys.
+    auto* field = Find<QLineEdit>(*ui_.window, "Edit18");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    CompositeWindow* composite = ui_.window->composite_window();
+    QVERIFY(composite != nullptr && composite->isVisible());
+    ui_.window->page_control()->setCurrentIndex(4);
+    QVERIFY(!add->isEnabled());  // this page is not printed
+    PrintPage(*ui_.window, 5);
+    add->trigger();
+    QCOMPARE(composite->composite().parts.size(), std::size_t{2});
+    QCOMPARE(composite->composite().parts[0].page->cli_name, std::string_view("box"));
+    QCOMPARE(composite->composite().parts[1].page->cli_name, std::string_view("circle"));
+    QCOMPARE(ui_.dialogs->kinds(), QStringList{});
+  }
+
   void compositeRoundTripThroughTheCommandLine() {
     ui_.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(ui_.window.get()));

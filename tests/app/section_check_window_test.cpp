@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -54,13 +55,16 @@ class SectionCheckWindowTest : public QObject {
   void cleanup() { QCOMPARE(ui_.Close(), QStringList()); }
 
   void toolsMenuStandsBeforeHelpWithCtrlI() {
-    // After File (file_menu_test.cpp); Composite Section follows Section Check.
+    // After File (file_menu_test.cpp); Composite Section and Add Page to
+    // Composite follow Section Check.
     const QList<QAction*> menus = ui_.window->menuBar()->actions();
     QCOMPARE(menus[1]->text(), QStringLiteral("工具 Tools"));
     QCOMPARE(menus[2]->text(), QStringLiteral("帮助 Help"));
     const QList<QAction*> entries = menus[1]->menu()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->objectName(), QStringLiteral("SectionCheck1"));
+    QCOMPARE(entries[1]->objectName(), QStringLiteral("CompositeSection1"));
+    QCOMPARE(entries[2]->objectName(), QStringLiteral("AddPageToComposite1"));
     QCOMPARE(entries[0]->text(), QStringLiteral("截面检查 Section Check"));
     QCOMPARE(entries[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     QVERIFY(ui_.window->section_check_window() == nullptr);
@@ -239,8 +243,12 @@ class SectionCheckWindowTest : public QObject {
     QTemporaryDir dir;
     ui_.dialogs->save_file_name = dir.filePath("plate.svg");
     QTest::mouseClick(Find<QPushButton>(*check, "ExportSvgButton"), Qt::LeftButton);
+    // The page's name, in the folder saved to last (the File menu's).
+    QVERIFY2(ui_.dialogs->offered_paths.back().endsWith("/plate-check.svg"),
+             qPrintable(ui_.dialogs->offered_paths.back()));
     ui_.dialogs->save_file_name = dir.filePath("plate.png");
     QTest::mouseClick(Find<QPushButton>(*check, "ExportPngButton"), Qt::LeftButton);
+    QCOMPARE(ui_.dialogs->offered_paths.back(), QDir(dir.path()).filePath("plate-check.png"));
     ui_.dialogs->save_file_name.clear();  // cancelled: nothing written, nothing said
     QTest::mouseClick(Find<QPushButton>(*check, "ExportPngButton"), Qt::LeftButton);
     QCOMPARE(ui_.dialogs->kinds(), (QStringList{"save file", "save file", "save file"}));

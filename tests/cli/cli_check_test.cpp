@@ -235,6 +235,10 @@ TEST(CliCheck, HelpDocumentsTheThreeOptions) {
   for (const char* option : {"--check", "--json FILE", "--csv FILE"}) {
     EXPECT_NE(run.out.find("  " + std::string(option)), std::string::npos) << option;
   }
+  // The command line's figure keeps its own ground, and says which.
+  EXPECT_NE(run.out.find("#F0F0F0"), std::string::npos);
+  ASSERT_EQ(dir.Cli({"pipe", "--svg", dir.Path("p.svg")}).exit_code, 0);
+  EXPECT_NE(dir.Read("p.svg").find("fill=\"#F0F0F0\""), std::string::npos);
 }
 
 }  // namespace
