@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/listing.h"
@@ -55,6 +56,7 @@ class FiberPointRecorder : public FiberObserver {
  public:
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;
   const std::vector<FiberPoint>& points() const { return points_; }
+  std::vector<FiberPoint> TakePoints() { return std::move(points_); }
   const std::string& first_name() const { return first_name_; }
 
  private:

@@ -17,7 +17,6 @@
 
 #include "core/composite_file.h"
 #include "core/composite_picture.h"
-#include "core/fiber_check.h"
 #include "core/section_check.h"
 #include "sections/page_table.h"
 #include "tests/support/page_print.h"
@@ -255,15 +254,7 @@ TEST(Composite, PartLabelsAndSizes) {
 
 // One page's check, as the page alone gives it.
 SectionCheck PageCheck(const std::string& name, const std::map<std::string, std::string>& fields) {
-  const PageSpec& page = *FindPage(name);
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  StringListingSink sink;
-  CheckFigure figure(page.figure_width, page.figure_height, false);
-  const NamedFieldTexts texts(fields);
-  const PrintResult result = RunPrint(page, texts, sink, figure, options);
-  return CheckSection(page, texts, ".", result, fibers);
+  return testing::CheckPage(name, fields).check;
 }
 
 // Parts taken together by hand: areas add, first moments give the centroid,
