@@ -6,6 +6,7 @@ namespace kestrova {
 
 void PlasticPoints::Add(double area, double x1, double x2) {
   if (!kept_) return;
+  moduli_.reset();
   if (count_++ < kKept) {
     points_.push_back({area, x1, x2});
   } else {
@@ -25,8 +26,9 @@ void PlasticPoints::Expect(std::int64_t count) {
 
 void PlasticPoints::SetModuli(SectionProperties& p) const {
   if (!kept_) return;
-  p.Z1 = EqualAreaLineOf(points_, 1).Z;
-  p.Z2 = EqualAreaLineOf(points_, 2).Z;
+  if (!moduli_) moduli_.emplace(EqualAreaLineOf(points_, 1).Z, EqualAreaLineOf(points_, 2).Z);
+  p.Z1 = moduli_->first;
+  p.Z2 = moduli_->second;
 }
 
 void PlasticPoints::GiveUp() {

@@ -6,8 +6,12 @@
 //   PlasticPoints points;
 //   points.Add(25, 10, 10); ... four fibers of 25 at (+-10, +-10)
 //   points.SetModuli(p)     -> p.Z1 = p.Z2 = 1000
+// The moduli are worked out once for the fibers added so far: the check's
+// table and its JSON both ask for them.
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/equal_area_line.h"
@@ -34,6 +38,7 @@ class PlasticPoints {
   std::int64_t count_ = 0;
   // The median's selection reorders them; the set stays.
   mutable std::vector<PlasticPoint> points_;
+  mutable std::optional<std::pair<double, double>> moduli_;
 };
 
 }  // namespace kestrova
