@@ -10,9 +10,10 @@
 // table and its JSON both ask for them.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "core/equal_area_line.h"
 #include "core/section_properties.h"
@@ -24,6 +25,8 @@ class PlasticPoints {
   static constexpr std::int64_t kKept = std::int64_t{1} << 20;
 
   explicit PlasticPoints(bool wanted = true) : kept_(wanted) {}
+  PlasticPoints(const PlasticPoints& other) { *this = other; }
+  PlasticPoints& operator=(const PlasticPoints& other);
 
   void Add(double area, double x1, double x2);
   // Room for `count` more; none kept when they will pass kKept.
@@ -32,12 +35,19 @@ class PlasticPoints {
   void SetModuli(SectionProperties& p) const;
 
  private:
+  struct Free {
+    void operator()(PlasticPoint* points) const { std::free(points); }
+  };
+  void Reserve(std::size_t capacity);
   void GiveUp();
 
-  bool kept_;
+  bool kept_ = true;
   std::int64_t count_ = 0;
-  // The median's selection reorders them; the set stays.
-  mutable std::vector<PlasticPoint> points_;
+  // Grown where it lies (realloc): a file's sections come without a count,
+  // and a large block grows without its points being copied. The median's
+  // selection reorders them; the set stays.
+  std::unique_ptr<PlasticPoint[], Free> points_;
+  std::size_t size_ = 0, capacity_ = 0;
   mutable std::optional<std::pair<double, double>> moduli_;
 };
 
