@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/fonts.h"
 #include "app/window_style.h"
@@ -18,6 +21,19 @@ void SetUpApplication(QApplication& app) {
   // One look on every desktop: the layout is in fixed pixels.
   app.setStyle(new WindowStyle);
   QApplication::setFont(WindowFont());
+  InstallQtTranslations(QLocale::system());
+}
+
+QTranslator* InstallQtTranslations(const QLocale& locale) {
+  if (locale.language() != QLocale::Chinese) return nullptr;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
 }
 
 }  // namespace kestrova

@@ -6,9 +6,20 @@
 // they all see the same window.
 
 class QApplication;
+class QLocale;
+class QTranslator;
 
 namespace kestrova {
 
 void SetUpApplication(QApplication& app);
+
+// Qt's own texts (file dialogs, the overwrite question, standard buttons) in
+// Chinese under a Chinese locale, from Qt's translations (Debian's
+// qt6-translations-l10n); other locales keep Qt's English beside the
+// window's own Chinese and English. The translator installed (the
+// application owns it), or nullptr.
+//   InstallQtTranslations(QLocale("zh_CN")) -> a translator: a Cancel button reads "取消"
+//   InstallQtTranslations(QLocale("de_DE")) -> nullptr: it reads "Cancel"
+QTranslator* InstallQtTranslations(const QLocale& locale);
 
 }  // namespace kestrova

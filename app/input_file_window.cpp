@@ -54,6 +54,7 @@ InputFileWindow::InputFileWindow(Dialogs& dialogs, QWidget* parent)
   left->addWidget(errors_, 2);
   auto* middle = new QVBoxLayout;
   middle->addWidget(table_, 3);
+  middle->addWidget(MakeCheckWarningsCaption(warnings_, this));
   middle->addWidget(warnings_, 2);
   auto* body = new QHBoxLayout;
   body->addLayout(left, 3);

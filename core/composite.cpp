@@ -261,8 +261,13 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
       const std::vector<ShapePiece>& own_shape = check.exact ? check.shape : kNoShape;
       for (std::size_t j = 0; j < extents.size(); ++j) {
         const bool shapes = !own_shape.empty() && !part_shapes[j].empty();
-        if (shapes ? ShapesOverlap(part_shapes[j], own_shape)
-                   : Overlap(extents[j], extent.extent)) {
+        // The message says what was judged: the shapes, or the fibers' extents
+        // where a part has no shape.
+        if (shapes && ShapesOverlap(part_shapes[j], own_shape)) {
+          out.warnings.push_back({"parts-overlap", PartLabel(part, i) + " shares area with " +
+                                                       PartLabel(composite.parts[j], j) +
+                                                       ": that area is counted twice"});
+        } else if (!shapes && Overlap(extents[j], extent.extent)) {
           out.warnings.push_back(
               {"parts-overlap", PartLabel(part, i) + " lies within the extent of " +
                                     PartLabel(composite.parts[j], j) +

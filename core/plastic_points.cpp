@@ -1,13 +1,42 @@
 #include "core/plastic_points.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <span>
 
 namespace kestrova {
 
+PlasticPoints& PlasticPoints::operator=(const PlasticPoints& other) {
+  if (this == &other) return *this;
+  kept_ = other.kept_;
+  count_ = other.count_;
+  moduli_ = other.moduli_;
+  points_.reset();
+  size_ = capacity_ = 0;
+  if (other.size_ > 0) {
+    Reserve(other.size_);
+    std::memcpy(points_.get(), other.points_.get(), other.size_ * sizeof(PlasticPoint));
+    size_ = other.size_;
+  }
+  return *this;
+}
+
+void PlasticPoints::Reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  void* grown = std::realloc(points_.get(), capacity * sizeof(PlasticPoint));
+  if (grown == nullptr) throw std::bad_alloc();
+  (void)points_.release();
+  points_.reset(static_cast<PlasticPoint*>(grown));
+  capacity_ = capacity;
+}
+
 void PlasticPoints::Add(double area, double x1, double x2) {
   if (!kept_) return;
+  moduli_.reset();
   if (count_++ < kKept) {
-    points_.push_back({area, x1, x2});
+    if (size_ == capacity_) Reserve(std::max<std::size_t>(64, 2 * capacity_));
+    points_[size_++] = {area, x1, x2};
   } else {
     GiveUp();
   }
@@ -19,19 +48,25 @@ void PlasticPoints::Expect(std::int64_t count) {
   if (total > kKept) {
     GiveUp();
   } else {
-    points_.reserve(static_cast<std::size_t>(total));
+    Reserve(static_cast<std::size_t>(total));
   }
 }
 
 void PlasticPoints::SetModuli(SectionProperties& p) const {
   if (!kept_) return;
-  p.Z1 = EqualAreaLineOf(points_, 1).Z;
-  p.Z2 = EqualAreaLineOf(points_, 2).Z;
+  if (!moduli_) {
+    // The selection reorders the points, which leaves the set as it was.
+    const std::span<PlasticPoint> points(points_.get(), size_);
+    moduli_.emplace(EqualAreaLineOf(points, 1).Z, EqualAreaLineOf(points, 2).Z);
+  }
+  p.Z1 = moduli_->first;
+  p.Z2 = moduli_->second;
 }
 
 void PlasticPoints::GiveUp() {
   kept_ = false;
-  std::vector<PlasticPoint>().swap(points_);
+  points_.reset();
+  size_ = capacity_ = 0;
 }
 
 }  // namespace kestrova

@@ -6,9 +6,14 @@
 //   PlasticPoints points;
 //   points.Add(25, 10, 10); ... four fibers of 25 at (+-10, +-10)
 //   points.SetModuli(p)     -> p.Z1 = p.Z2 = 1000
+// The moduli are worked out once for the fibers added so far: the check's
+// table and its JSON both ask for them.
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/equal_area_line.h"
 #include "core/section_properties.h"
@@ -20,6 +25,8 @@ class PlasticPoints {
   static constexpr std::int64_t kKept = std::int64_t{1} << 20;
 
   explicit PlasticPoints(bool wanted = true) : kept_(wanted) {}
+  PlasticPoints(const PlasticPoints& other) { *this = other; }
+  PlasticPoints& operator=(const PlasticPoints& other);
 
   void Add(double area, double x1, double x2);
   // Room for `count` more; none kept when they will pass kKept.
@@ -28,12 +35,20 @@ class PlasticPoints {
   void SetModuli(SectionProperties& p) const;
 
  private:
+  struct Free {
+    void operator()(PlasticPoint* points) const { std::free(points); }
+  };
+  void Reserve(std::size_t capacity);
   void GiveUp();
 
-  bool kept_;
+  bool kept_ = true;
   std::int64_t count_ = 0;
-  // The median's selection reorders them; the set stays.
-  mutable std::vector<PlasticPoint> points_;
+  // Grown where it lies (realloc): a file's sections come without a count,
+  // and a large block grows without its points being copied. The median's
+  // selection reorders them; the set stays.
+  std::unique_ptr<PlasticPoint[], Free> points_;
+  std::size_t size_ = 0, capacity_ = 0;
+  mutable std::optional<std::pair<double, double>> moduli_;
 };
 
 }  // namespace kestrova

@@ -1,7 +1,9 @@
 #include "core/point_set.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -65,15 +67,20 @@ void PointSet::Grow() {
   std::memset(slots_.get() + old, 0, (capacity - old) * sizeof(std::uint64_t));
   capacity_ = capacity;
   // Each point of the old half goes again from its place under the new
-  // mask. Taking one out breaks no search here: every one is placed anew
-  // from its own start, and one placed after the slot being read is merely
-  // placed again.
-  for (std::size_t i = 0; i < old; ++i) {
+  // mask, in the order of the slots, so that a point is placed past only
+  // slots already moved. The run at the start of the table may have come
+  // round from its end: it is taken out first and placed last.
+  std::size_t run = 0;
+  while (run < old && slots_[run] != 0) ++run;
+  std::vector<std::uint64_t> wrapped(slots_.get(), slots_.get() + run);
+  std::fill_n(slots_.get(), run, 0);
+  for (std::size_t i = run; i < old; ++i) {
     const std::uint64_t f = slots_[i];
     if (f == 0) continue;
     slots_[i] = 0;
     Place(f);
   }
+  for (const std::uint64_t f : wrapped) Place(f);
 }
 
 std::uint64_t PointSet::Prepare(double x1, double x2) const {

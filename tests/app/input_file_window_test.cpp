@@ -162,6 +162,10 @@ class InputFileWindowTest : public QObject {
     QCOMPARE(input->section_list()->item(0)->text(),
              QStringLiteral("section S: 2 fibers, material S (2 warnings)"));
     QCOMPARE(input->warnings()->count(), 2);
+    auto* caption = Find<QLabel>(*input, "CheckWarningsCaption");
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->text(), QStringLiteral("警告 Warnings"));
+    QCOMPARE(caption->buddy(), static_cast<QWidget*>(input->warnings()));
     QVERIFY(input->warnings()->item(0)->text().startsWith("coincident-fibers: r-3 at "));
     QVERIFY(input->warnings()->item(1)->text().startsWith("numbers-gap: r-1 is followed by r-3"));
   }

@@ -261,5 +261,27 @@ TEST(PointSetTest, KnowsEachPointOfAMillion) {
   EXPECT_EQ(points.size(), 1000001u);
 }
 
+// Every point held stays found after its table has doubled, also where a
+// run of slots wrapped from the table's end to its start: 200 tables of
+// 20000 points see some 2400 doublings.
+TEST(PointSetTest, KnowsEveryPointItHoldsAfterGrowing) {
+  std::uint64_t state = 1;
+  const auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state >> 44);
+  };
+  std::size_t lost = 0;
+  for (int table = 0; table < 200; ++table) {
+    PointSet points;
+    std::vector<std::pair<double, double>> held;
+    for (int i = 0; i < 20000; ++i) {
+      const double x1 = next(), x2 = next();
+      if (points.Insert(x1, x2)) held.emplace_back(x1, x2);
+    }
+    for (const auto& [x1, x2] : held) lost += points.Insert(x1, x2);
+  }
+  EXPECT_EQ(lost, 0u);
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -436,6 +436,30 @@ TEST_P(PartsOverlap, OnTheExactShapes) {
   EXPECT_EQ(overlap, c.overlap);
 }
 
+// The message says what was judged: the shapes, or the extents of the fibers
+// of a part without a shape.
+TEST(PartsOverlap, TheMessageSaysWhatWasJudged) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"box a=300 b=300 t=20\ncircle D=280 A=314.2 n=8\n",
+       "part 2 (circle, line 2) shares area with part 1 (box, line 1): that area is counted "
+       "twice"},
+      {"box a=30 b=30 t=16\npoint\n",
+       "part 2 (point, line 2) lies within the extent of part 1 (box, line 1): where they share "
+       "area, it is counted twice"},
+  };
+  for (const auto& [file, message] : cases) {
+    CompositePrintOptions options;
+    options.check = true;
+    const CompositeRun run = RunFile(file, "1", options);
+    ASSERT_TRUE(run.print.check.has_value());
+    std::vector<std::string> overlaps;
+    for (const CheckWarning& warning : run.print.check->warnings) {
+      if (warning.code == "parts-overlap") overlaps.push_back(warning.message);
+    }
+    EXPECT_EQ(overlaps, std::vector<std::string>{message}) << file;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, PartsOverlap, ::testing::ValuesIn(kOverlapCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
