@@ -133,7 +133,8 @@ int RunCompositeCli(const CliArguments& read, const CompositeOperands& operands,
   FileListingSink sink(out);
   CompositePrintOptions options;
   options.keep_fibers = read.svg.has_value();
-  options.check = read.check || read.json.has_value();
+  // The picture draws each part's exact shape, which the check gives.
+  options.check = read.check || read.json.has_value() || read.svg.has_value();
   FiberObservers observers;
   std::optional<SectionJsonWriter> json;
   std::optional<FiberCsvWriter> csv;
