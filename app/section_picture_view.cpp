@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <cmath>
 
 namespace kestrova {
@@ -10,21 +9,13 @@ namespace {
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
-// Each rectangle and round of an outline as a path of its own, all going
-// clockwise on the screen, as QPainterPath's ellipses do; an annulus's hole
-// goes the other way.
+// Each rectangle and round of an outline as a path of its own; an annulus
+// is its two circles, filled odd-even.
 std::vector<QPainterPath> Regions(const PictureOutline& outline) {
   std::vector<QPainterPath> regions;
   for (const std::array<double, 8>& c : outline.rects) {
     QPolygonF polygon;
     for (int k = 0; k < 4; ++k) polygon << QPointF(c[2 * k], c[2 * k + 1]);
-    double twice_area = 0;
-    for (int k = 0; k < 4; ++k) {
-      const QPointF& p = polygon[k];
-      const QPointF& q = polygon[(k + 1) % 4];
-      twice_area += p.x() * q.y() - q.x() * p.y();
-    }
-    if (twice_area < 0) std::reverse(polygon.begin(), polygon.end());
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
@@ -33,11 +24,7 @@ std::vector<QPainterPath> Regions(const PictureOutline& outline) {
   for (const std::array<double, 4>& round : outline.rounds) {
     QPainterPath path;
     path.addEllipse(QPointF(round[0], round[1]), round[2], round[2]);
-    if (round[3] > 0) {
-      QPainterPath hole;
-      hole.addEllipse(QPointF(round[0], round[1]), round[3], round[3]);
-      path.addPath(hole.toReversed());
-    }
+    if (round[3] > 0) path.addEllipse(QPointF(round[0], round[1]), round[3], round[3]);
     regions.push_back(path);
   }
   return regions;
@@ -49,23 +36,17 @@ void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
   painter.fillRect(QRect(0, 0, picture.width, picture.height), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
   // The exact shapes beneath everything, then where two of them share area.
-  std::vector<QPainterPath> wholes;
   for (const PictureOutline& outline : picture.outlines) {
     QColor fill = Rgb(outline.rgb);
     fill.setAlphaF(kPictureShapeFill);
-    QPainterPath& whole = wholes.emplace_back();
-    whole.setFillRule(Qt::WindingFill);  // overlapping bars stay inside, a bore outside
     for (const QPainterPath& region : Regions(outline)) {
       painter.fillPath(region, fill);
       painter.strokePath(region, QPen(Rgb(outline.rgb), kPictureShapeStroke));
-      whole.addPath(region);
     }
   }
-  for (const auto& [a, b] : picture.hatched) {
-    painter.save();
-    painter.setClipPath(wholes[b]);
-    painter.fillPath(wholes[a], QBrush(Rgb(kPictureHatchColor), Qt::BDiagPattern));
-    painter.restore();
+  painter.setPen(QPen(Rgb(kPictureHatchColor), 1));
+  for (const std::array<double, 4>& line : picture.hatching) {
+    painter.drawLine(QPointF(line[0], line[1]), QPointF(line[2], line[3]));
   }
   for (const PictureMark& m : picture.marks) {
     const QColor color = Rgb(m.rgb);

@@ -9,6 +9,7 @@
 #include "core/check_warning.h"
 #include "core/json_text.h"
 #include "core/label_place.h"
+#include "core/picture_hatch.h"
 #include "core/shape_primitives.h"
 
 namespace kestrova {
@@ -135,7 +136,9 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   for (const auto& [a, b] : shapes.shared) {
     if (a < exact.size() && b < exact.size() && outline_of[a] < exact.size() &&
         outline_of[b] < exact.size()) {
-      picture.hatched.emplace_back(outline_of[a], outline_of[b]);
+      const std::vector<std::array<double, 4>> lines = HatchShared(
+          picture.outlines[outline_of[a]], picture.outlines[outline_of[b]], width, height);
+      picture.hatching.insert(picture.hatching.end(), lines.begin(), lines.end());
     }
   }
 
@@ -290,24 +293,12 @@ std::string SectionPictureSvg(const SectionPicture& picture) {
              num(kPictureShapeStroke) + "\"/>\n";
     }
   }
-  if (!picture.hatched.empty()) {
-    svg +=
-        "<defs><pattern id=\"hatch\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
-        "patternTransform=\"rotate(45)\"><path d=\"M0 0V6\" stroke=\"" +
-        color(kPictureHatchColor) + "\"/></pattern></defs>\n";
-  }
-  for (std::size_t k = 0; k < picture.hatched.size(); ++k) {
-    const auto [a, b] = picture.hatched[k];
-    const std::string id = "shared" + std::to_string(k + 1);
-    svg += "<clipPath id=\"" + id + "\">";
-    for (const std::string& d : regions(picture.outlines[b])) {
-      svg += "<path d=\"" + d + "\" clip-rule=\"evenodd\"/>";
+  if (!picture.hatching.empty()) {
+    svg += "<path d=\"";
+    for (const std::array<double, 4>& line : picture.hatching) {
+      svg += "M" + num(line[0]) + " " + num(line[1]) + "L" + num(line[2]) + " " + num(line[3]);
     }
-    svg += "</clipPath>\n";
-    for (const std::string& d : regions(picture.outlines[a])) {
-      svg += "<path d=\"" + d + "\" fill=\"url(#hatch)\" fill-rule=\"evenodd\" clip-path=\"url(#" +
-             id + ")\"/>\n";
-    }
+    svg += "\" fill=\"none\" stroke=\"" + color(kPictureHatchColor) + "\"/>\n";
   }
   for (const PictureMark& m : picture.marks) {
     const std::string stroke = "stroke=\"" + color(m.rgb) + "\"";

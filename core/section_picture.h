@@ -135,10 +135,10 @@ struct SectionPicture {
   int width = 0, height = 0;
   double scale = 1;       // pixels per length unit
   double dot_factor = 1;  // dot radius / true radius (1: true size)
-  // Beneath the marks: the outlines, then the hatching of each pair of them
-  // that shares area (indices into outlines).
+  // Beneath the marks: the outlines, then the hatching of the area pairs of
+  // them share (core/picture_hatch.h), segments {x1, y1, x2, y2}.
   std::vector<PictureOutline> outlines;
-  std::vector<std::pair<std::size_t, std::size_t>> hatched;
+  std::vector<std::array<double, 4>> hatching;
   std::vector<PictureMark> marks;
 };
 

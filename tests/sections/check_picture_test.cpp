@@ -171,7 +171,7 @@ TEST(CheckPicture, SvgDrawsTheOutlineFirst) {
 struct SharedCase {
   const char* what;
   const char* file;
-  std::vector<std::pair<std::size_t, std::size_t>> hatched;
+  std::vector<std::pair<std::size_t, std::size_t>> shared;  // the parts hatched
   std::string note;
   bool warned;  // parts-overlap (on the extents where a part has no shape)
 };
@@ -210,7 +210,8 @@ TEST(CompositePicture, OutlinesInThePartsColoursAndSharedAreaHatched) {
       EXPECT_EQ(picture.outlines[drawn++].rgb, PartColor(i)) << c.what;
     }
     EXPECT_EQ(drawn, picture.outlines.size()) << c.what;
-    EXPECT_EQ(picture.hatched, c.hatched) << c.what;
+    EXPECT_EQ(input.shapes.shared, c.shared) << c.what;
+    EXPECT_EQ(picture.hatching.empty(), c.shared.empty()) << c.what;
     bool warned = false;
     for (const CompositeWarning& w : print.warnings) warned = warned || w.code == "parts-overlap";
     EXPECT_EQ(warned, c.warned) << c.what;
