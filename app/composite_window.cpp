@@ -250,7 +250,7 @@ void CompositeWindow::Print() {
   listing_box_->setPlainText(shown);
   CompositePictureInput picture = CompositePictureOf(composite_, print_);
   figure_->SetFibers(std::move(picture.fibers), {}, 0, 0, std::move(picture.key),
-                     std::move(picture.parts));
+                     std::move(picture.parts), std::move(picture.shapes));
   ShowParts();
 
   QStringList status;

@@ -22,6 +22,7 @@
 #include "app/file_saving.h"
 #include "app/section_page.h"
 #include "app/section_picture_view.h"
+#include "core/check_picture.h"
 #include "core/check_report.h"
 
 namespace kestrova {
@@ -147,8 +148,8 @@ void SectionCheckWindow::Show(const PrintedSection* section) {
     view_->Clear();
     return;
   }
-  view_->SetFibers(section->fibers, section->first_name, section->check.base1,
-                   section->check.base2);
+  view_->SetFibers(section->fibers, section->first_name, section->check.base1, section->check.base2,
+                   {}, {}, CheckPictureShapes(section->check));
 }
 
 void SectionCheckWindow::CopyTable() {

@@ -233,7 +233,6 @@ void SectionPage::Print() {
 
   TextBoxSink sink(*text_box_);
   CheckFigure figure(figure_view_->width(), figure_view_->height());
-  PrintResult result;
   std::int64_t cancelled_after = 0;
   // The fields as they stand at the click, for the Print and its check alike.
   std::map<std::string, std::string> fields;
@@ -251,7 +250,7 @@ void SectionPage::Print() {
     checked = RunCheckedPrint(spec_, texts, sink, figure, options, CheckedPicture::kRecorded);
     cancelled_after = progress.cancelled_after();
   }
-  result = checked.result;
+  const PrintResult result = checked.result;
   auto section = std::make_shared<PrintedSection>();
   section->check = std::move(checked.check);
   section->fibers = std::move(checked.fibers);

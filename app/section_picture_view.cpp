@@ -9,11 +9,45 @@ namespace {
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+// Each rectangle and round of an outline as a path of its own; an annulus
+// is its two circles, filled odd-even.
+std::vector<QPainterPath> Regions(const PictureOutline& outline) {
+  std::vector<QPainterPath> regions;
+  for (const std::array<double, 8>& c : outline.rects) {
+    QPolygonF polygon;
+    for (int k = 0; k < 4; ++k) polygon << QPointF(c[2 * k], c[2 * k + 1]);
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    regions.push_back(path);
+  }
+  for (const std::array<double, 4>& round : outline.rounds) {
+    QPainterPath path;
+    path.addEllipse(QPointF(round[0], round[1]), round[2], round[2]);
+    if (round[3] > 0) path.addEllipse(QPointF(round[0], round[1]), round[3], round[3]);
+    regions.push_back(path);
+  }
+  return regions;
+}
+
 }  // namespace
 
 void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
   painter.fillRect(QRect(0, 0, picture.width, picture.height), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  // The exact shapes beneath everything, then where two of them share area.
+  for (const PictureOutline& outline : picture.outlines) {
+    QColor fill = Rgb(outline.rgb);
+    fill.setAlphaF(kPictureShapeFill);
+    for (const QPainterPath& region : Regions(outline)) {
+      painter.fillPath(region, fill);
+      painter.strokePath(region, QPen(Rgb(outline.rgb), kPictureShapeStroke));
+    }
+  }
+  painter.setPen(QPen(Rgb(kPictureHatchColor), 1));
+  for (const std::array<double, 4>& line : picture.hatching) {
+    painter.drawLine(QPointF(line[0], line[1]), QPointF(line[2], line[3]));
+  }
   for (const PictureMark& m : picture.marks) {
     const QColor color = Rgb(m.rgb);
     switch (m.kind) {
@@ -65,8 +99,9 @@ SectionPictureView::SectionPictureView(QWidget* parent) : QWidget(parent) {
 
 void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string first_name,
                                    double base1, double base2, std::vector<PictureKeyEntry> key,
-                                   std::vector<PicturePart> parts) {
+                                   std::vector<PicturePart> parts, PictureShapes shapes) {
   fibers_ = std::move(fibers);
+  shapes_ = std::move(shapes);
   key_ = std::move(key);
   parts_ = std::move(parts);
   first_name_ = std::move(first_name);
@@ -80,14 +115,15 @@ void SectionPictureView::Clear() {
   shown_ = false;
   fibers_.clear();
   parts_.clear();
+  shapes_ = {};
   picture_ = {};
   update();
 }
 
 void SectionPictureView::Redraw() {
   if (shown_) {
-    picture_ =
-        DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_, parts_);
+    picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_,
+                                  parts_, shapes_);
   }
   update();
 }

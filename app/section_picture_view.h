@@ -25,9 +25,10 @@ class SectionPictureView : public QWidget {
   explicit SectionPictureView(QWidget* parent = nullptr);
 
   // `key`: the picture's key of materials or parts, if any; `parts`: a
-  // composite's parts (DrawSectionPicture).
+  // composite's parts; `shapes`: the exact shapes beneath (DrawSectionPicture).
   void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1, double base2,
-                 std::vector<PictureKeyEntry> key = {}, std::vector<PicturePart> parts = {});
+                 std::vector<PictureKeyEntry> key = {}, std::vector<PicturePart> parts = {},
+                 PictureShapes shapes = {});
   // Shown in the middle while there are no fibers ("": a blank view).
   void SetEmptyText(QString text) {
     empty_text_ = std::move(text);
@@ -52,6 +53,7 @@ class SectionPictureView : public QWidget {
   double base1_ = 0, base2_ = 0;
   std::vector<PictureKeyEntry> key_;
   std::vector<PicturePart> parts_;
+  PictureShapes shapes_;
   QString empty_text_;
   SectionPicture picture_;
 };

@@ -64,10 +64,11 @@ std::string CompositeHelpText() {
          "The listing has the header lines once, then each part's fibers; part 1\n"
          "starts at N (default 1), each next part right after the last number of the\n"
          "one before. A part's own start field is ignored, with a warning. Errors name\n"
-         "the part and line. --svg draws all parts to one true scale; --ops is not\n"
-         "offered. --check, --json and --csv as for one page, of all parts together:\n"
-         "the exact shapes are summed with parallel-axis terms, each part's warnings\n"
-         "name the part, and the JSON lists the parts with their fields.\n"
+         "the part and line. --svg draws all parts to one true scale, a colour each,\n"
+         "over their exact shapes, shared area hatched; --ops is not offered.\n"
+         "--check, --json and --csv as for one page, of all parts together: the exact\n"
+         "shapes are summed with parallel-axis terms, each part's warnings name the\n"
+         "part, and the JSON lists the parts with their fields.\n"
          "Exit 65: FILE holds no parts; 66: FILE cannot be read.\n";
 }
 
@@ -133,7 +134,8 @@ int RunCompositeCli(const CliArguments& read, const CompositeOperands& operands,
   FileListingSink sink(out);
   CompositePrintOptions options;
   options.keep_fibers = read.svg.has_value();
-  options.check = read.check || read.json.has_value();
+  // The picture draws each part's exact shape, which the check gives.
+  options.check = read.check || read.json.has_value() || read.svg.has_value();
   FiberObservers observers;
   std::optional<SectionJsonWriter> json;
   std::optional<FiberCsvWriter> csv;

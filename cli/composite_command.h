@@ -9,7 +9,8 @@
 // as for one page, and 65 when FILE holds no parts, 66 when it cannot be
 // read; a line of FILE that names no page or field is a usage error (64)
 // naming the line. --ops is refused (64): the pages' pixel figures do not
-// combine; --svg draws all parts to one true scale. start=N overrides FILE's
+// combine; --svg writes the composite's section picture (core/composite_picture.h).
+// start=N overrides FILE's
 // start= line. --decimal-separator is accepted and has no effect: the
 // command takes no real field.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/check_picture.h"
 #include "core/fiber_check.h"
 #include "core/field_reading.h"
 #include "core/plastic_check.h"
@@ -243,6 +244,8 @@ CompositePrint RunCompositePrint(const Composite& composite, ListingSink& sink,
     if (options.check) {
       const SectionCheck check = CheckSectionWithoutRerun(
           *part.page, texts, options.print.decimal_separator, result, part_check);
+      printed.shape = check.shape;
+      printed.shape_not_drawn = ShapeNotDrawnText(check);
       if (exact && check.exact) {
         exact = Combined(*exact, *check.exact);
         shape_whole = shape_whole && !check.shape.empty();

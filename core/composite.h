@@ -68,6 +68,10 @@ struct PrintedPart {
   std::string material;             // as written in its first keyword line
   std::vector<ListedFiber> listed;  // its fibers read back (only when asked for)
   double c1 = 0, c2 = 0;            // its base point (only when asked for, and readable)
+  // With the check: its exact shape (empty where it has none), and the line
+  // saying why it is not drawn, as a page's (core/check_picture.h).
+  std::vector<ShapePiece> shape;
+  std::string shape_not_drawn;
 };
 
 using CompositeWarning = CheckWarning;

@@ -1,6 +1,9 @@
 #include "core/composite_picture.h"
 
 #include <iterator>
+#include <string>
+
+#include "core/shape_overlap.h"
 
 namespace kestrova {
 
@@ -12,6 +15,7 @@ std::uint32_t PartColor(std::size_t index) {
 
 CompositePictureInput CompositePictureOf(const Composite& composite, const CompositePrint& print) {
   CompositePictureInput input;
+  std::size_t not_drawn = 0;
   for (std::size_t i = 0; i < print.parts.size() && i < composite.parts.size(); ++i) {
     const PrintedPart& printed = print.parts[i];
     const std::uint32_t rgb = PartColor(i);
@@ -28,13 +32,33 @@ CompositePictureInput CompositePictureOf(const Composite& composite, const Compo
     // Named without its file line: the key is read beside the parts' table.
     CompositePart named = composite.parts[i];
     named.line = 0;
-    input.key.push_back({PartLabel(named, i), rgb});
+    const std::string key_text = PartLabel(named, i);
+    input.key.push_back({key_text, rgb});
+    input.shapes.shapes.push_back({printed.shape, rgb});
+    if (!printed.shape_not_drawn.empty()) {
+      ++not_drawn;
+      if (input.shapes.note.empty()) input.shapes.note = key_text + ": " + printed.shape_not_drawn;
+    }
+  }
+  if (not_drawn > 1) {
+    input.shapes.note += ", " + std::to_string(not_drawn - 1) +
+                         (not_drawn == 2 ? " more part" : " more parts") + " not drawn";
+  }
+  const std::vector<PictureShape>& shapes = input.shapes.shapes;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+      if (!shapes[i].pieces.empty() && !shapes[j].pieces.empty() &&
+          ShapesOverlap(shapes[i].pieces, shapes[j].pieces)) {
+        input.shapes.shared.emplace_back(i, j);
+      }
+    }
   }
   return input;
 }
 
 SectionPicture DrawCompositePicture(const CompositePictureInput& input, int width, int height) {
-  return DrawSectionPicture(input.fibers, {}, 0, 0, width, height, input.key, input.parts);
+  return DrawSectionPicture(input.fibers, {}, 0, 0, width, height, input.key, input.parts,
+                            input.shapes);
 }
 
 }  // namespace kestrova

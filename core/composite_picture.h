@@ -3,8 +3,14 @@
 // (core/section_picture.h), each part in its own colour with its base point
 // and fiber 1, the axes through the origin, and a key naming the parts:
 //   "part 1 (box)" in PartColor(0), "part 2 (circle)" in PartColor(1)
-// Needs the fibers kept (CompositePrintOptions::keep_fibers); a Print without
-// them gives the axes, the parts' base points and the key.
+// Beneath the fibers each part's exact shape in its colour, hatched where two
+// parts' shapes share area (ShapesOverlap, as parts-overlap judges them);
+// a part without one gives the picture's line of why:
+//   "part 2 (box): exact shape not drawn: walls-overlap"
+// (and ", 1 more part not drawn" for each further one).
+// Needs the fibers kept (CompositePrintOptions::keep_fibers) and, for the
+// shapes, the check (CompositePrintOptions::check); a Print without them
+// gives the axes, the parts' base points and the key.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +29,7 @@ struct CompositePictureInput {
   std::vector<FiberPoint> fibers;
   std::vector<PicturePart> parts;
   std::vector<PictureKeyEntry> key;
+  PictureShapes shapes;
 };
 
 CompositePictureInput CompositePictureOf(const Composite& composite, const CompositePrint& print);

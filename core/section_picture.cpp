@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "core/check_warning.h"
 #include "core/json_text.h"
 #include "core/label_place.h"
+#include "core/picture_hatch.h"
+#include "core/shape_primitives.h"
 
 namespace kestrova {
 namespace {
@@ -31,6 +34,14 @@ void FiberPointRecorder::OnFiber(const Fiber&, const FiberTexts& texts) {
       {Parse(texts.area), Parse(texts.coordinate1), Parse(texts.coordinate2), kPictureFiberColor});
 }
 
+void FiberPointRecorder::OnExpect(std::int64_t count) {
+  // An announcement past any window's limit grows as it comes instead.
+  constexpr std::int64_t kReservedAtMost = 10'000'000;
+  if (count > 0 && count <= kReservedAtMost) {
+    points_.reserve(points_.size() + static_cast<std::size_t>(count));
+  }
+}
+
 double RoundLength(double at_most) {
   if (!(at_most > 0) || !std::isfinite(at_most)) return 0;
   double power = std::pow(10.0, std::floor(std::log10(at_most)));
@@ -43,7 +54,8 @@ double RoundLength(double at_most) {
 SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
                                   int width, int height, const std::vector<PictureKeyEntry>& key,
-                                  const std::vector<PicturePart>& parts) {
+                                  const std::vector<PicturePart>& parts,
+                                  const PictureShapes& shapes) {
   SectionPicture picture;
   picture.width = width;
   picture.height = height;
@@ -53,8 +65,25 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   const std::vector<PicturePart> own = {{0, fibers.size(), base1, base2, 0x000000, first_name}};
   const std::vector<PicturePart>& drawn = composite ? parts : own;
 
-  // The extent: every fiber at its true size, and the base points.
+  // The extent: every fiber at its true size, the base points and the exact shapes.
   double lo1 = base1, hi1 = base1, lo2 = base2, hi2 = base2, largest = 0;
+  std::vector<ShapePrimitives> exact;
+  for (const PictureShape& shape : shapes.shapes) {
+    const ShapePrimitives& drawn_shape = exact.emplace_back(PrimitivesOf(shape.pieces));
+    const auto take = [&](double c1, double c2, double r) {
+      if (!std::isfinite(c1) || !std::isfinite(c2) || !std::isfinite(r)) return;
+      lo1 = std::min(lo1, c1 - r);
+      hi1 = std::max(hi1, c1 + r);
+      lo2 = std::min(lo2, c2 - r);
+      hi2 = std::max(hi2, c2 + r);
+    };
+    for (const ShapeRect& rect : drawn_shape.rects) {
+      double x[4], y[4];
+      Corners(rect, x, y);
+      for (int k = 0; k < 4; ++k) take(x[k], y[k], 0);
+    }
+    for (const ShapeRound& round : drawn_shape.rounds) take(round.c1, round.c2, round.outer);
+  }
   for (const PicturePart& part : drawn) {
     if (!std::isfinite(part.base1) || !std::isfinite(part.base2)) continue;
     lo1 = std::min(lo1, part.base1);
@@ -83,6 +112,35 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   const auto py = [&](double x2) { return height / 2.0 - (x2 - mid2) * s; };
   picture.dot_factor =
       largest * s > 0 && largest * s < kSmallestDot ? kSmallestDot / (largest * s) : 1;
+
+  // The exact shapes in pixels, and the pairs of them drawn that share area.
+  std::vector<std::size_t> outline_of(exact.size(), exact.size());
+  for (std::size_t i = 0; i < exact.size(); ++i) {
+    if (exact[i].rects.empty() && exact[i].rounds.empty()) continue;
+    outline_of[i] = picture.outlines.size();
+    PictureOutline& outline = picture.outlines.emplace_back();
+    outline.rgb = shapes.shapes[i].rgb;
+    for (const ShapeRect& rect : exact[i].rects) {
+      double x[4], y[4];
+      Corners(rect, x, y);
+      std::array<double, 8>& corners = outline.rects.emplace_back();
+      for (int k = 0; k < 4; ++k) {
+        corners[2 * k] = px(x[k]);
+        corners[2 * k + 1] = py(y[k]);
+      }
+    }
+    for (const ShapeRound& round : exact[i].rounds) {
+      outline.rounds.push_back({px(round.c1), py(round.c2), round.outer * s, round.inner * s});
+    }
+  }
+  for (const auto& [a, b] : shapes.shared) {
+    if (a < exact.size() && b < exact.size() && outline_of[a] < exact.size() &&
+        outline_of[b] < exact.size()) {
+      const std::vector<std::array<double, 4>> lines = HatchShared(
+          picture.outlines[outline_of[a]], picture.outlines[outline_of[b]], width, height);
+      picture.hatching.insert(picture.hatching.end(), lines.begin(), lines.end());
+    }
+  }
 
   auto& marks = picture.marks;
   // Axes through the base point (a composite's origin), across the whole picture.
@@ -162,6 +220,11 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     marks.push_back({PictureMarkKind::kText, left, y - 6, 0, 0, 0, 0x000000, MessageNumber(bar)});
   }
 
+  if (!shapes.note.empty()) {
+    marks.push_back(
+        {PictureMarkKind::kText, 10, height - 30.0, 0, 0, 0, kPictureAxisColor, shapes.note});
+  }
+
   for (std::size_t i = 0; i < key.size(); ++i) {
     const double y = 14 + 14 * static_cast<double>(i);
     marks.push_back({PictureMarkKind::kDot, 10, y - 4, 0, 0, 4, key[i].rgb, {}});
@@ -201,6 +264,42 @@ std::string SectionPictureSvg(const SectionPicture& picture) {
                     std::to_string(picture.height) + "\" viewBox=\"0 0 " +
                     std::to_string(picture.width) + " " + std::to_string(picture.height) +
                     "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
+  // Each rectangle and round of an outline as a path; an annulus's hole is
+  // its second circle, filled even-odd.
+  const auto regions = [&num](const PictureOutline& outline) {
+    std::vector<std::string> paths;
+    for (const std::array<double, 8>& c : outline.rects) {
+      paths.push_back("M" + num(c[0]) + " " + num(c[1]) + "L" + num(c[2]) + " " + num(c[3]) + "L" +
+                      num(c[4]) + " " + num(c[5]) + "L" + num(c[6]) + " " + num(c[7]) + "Z");
+    }
+    for (const std::array<double, 4>& round : outline.rounds) {
+      std::string d;
+      for (const double r : {round[2], round[3]}) {
+        if (!(r > 0)) continue;
+        const std::string arc = "A" + num(r) + " " + num(r) + " 0 1 0 ";
+        d += "M" + num(round[0] + r) + " " + num(round[1]) + arc + num(round[0] - r) + " " +
+             num(round[1]) + arc + num(round[0] + r) + " " + num(round[1]) + "Z";
+      }
+      paths.push_back(std::move(d));
+    }
+    return paths;
+  };
+  char opacity[16];
+  std::snprintf(opacity, sizeof opacity, "%.2f", kPictureShapeFill);
+  for (const PictureOutline& outline : picture.outlines) {
+    for (const std::string& d : regions(outline)) {
+      svg += "<path d=\"" + d + "\" fill=\"" + color(outline.rgb) + "\" fill-opacity=\"" + opacity +
+             "\" fill-rule=\"evenodd\" stroke=\"" + color(outline.rgb) + "\" stroke-width=\"" +
+             num(kPictureShapeStroke) + "\"/>\n";
+    }
+  }
+  if (!picture.hatching.empty()) {
+    svg += "<path d=\"";
+    for (const std::array<double, 4>& line : picture.hatching) {
+      svg += "M" + num(line[0]) + " " + num(line[1]) + "L" + num(line[2]) + " " + num(line[3]);
+    }
+    svg += "\" fill=\"none\" stroke=\"" + color(kPictureHatchColor) + "\"/>\n";
+  }
   for (const PictureMark& m : picture.marks) {
     const std::string stroke = "stroke=\"" + color(m.rgb) + "\"";
     switch (m.kind) {

@@ -16,6 +16,14 @@
 //   - the key, when one is given: a line per entry at the top left, a dot and
 //     the text in the entry's colour.
 //
+// The exact shapes, when given (PictureShapes), go beneath everything: each
+// shape's rectangles and rounds as the overlap test takes them
+// (core/shape_primitives.h), outlined in its colour over a light fill of
+// it, and where two shapes given as sharing area meet, that area hatched.
+// The picture's extent takes them in with the fibers. A shape not drawn has
+// its one line of why above the scale bar:
+//   "exact shape not drawn: walls-overlap"
+//
 // A composite's picture gives its parts (PicturePart): the axes then run
 // through (base1, base2), the composite's origin, unmarked, and each part's
 // base point and fiber 1 are drawn as a page's are, in the part's colour.
@@ -23,6 +31,7 @@
 // Pixels: origin top left, y downwards; one length unit is `scale` pixels
 // both ways.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,12 +40,20 @@
 #include <vector>
 
 #include "core/listing.h"
+#include "core/shape_pieces.h"
 
 namespace kestrova {
 
 inline constexpr std::uint32_t kPictureFiberColor = 0x0000FF;
 inline constexpr std::uint32_t kPictureMarkColor = 0xC00000;
 inline constexpr std::uint32_t kPictureAxisColor = 0x404040;
+inline constexpr std::uint32_t kPictureShapeColor = 0x5A7896;
+// The fill's opacity under an outline of the shape's colour; the hatching's colour.
+inline constexpr double kPictureShapeFill = 0.16;
+inline constexpr std::uint32_t kPictureHatchColor = 0x303030;
+// The outline's width in pixels: half of it lies outside the shape, so a bar
+// whose fiber dot is its own true circle still shows its edge.
+inline constexpr double kPictureShapeStroke = 2;
 
 // A fiber as the solver reads it: its texts parsed back, and the colour it
 // is drawn in (one per material where a picture tells materials apart).
@@ -55,6 +72,8 @@ struct PictureKeyEntry {
 class FiberPointRecorder : public FiberObserver {
  public:
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;
+  // Room for the fibers announced, so that a million is not copied as it grows.
+  void OnExpect(std::int64_t count) override;
   const std::vector<FiberPoint>& points() const { return points_; }
   std::vector<FiberPoint> TakePoints() { return std::move(points_); }
   const std::string& first_name() const { return first_name_; }
@@ -73,6 +92,20 @@ struct PicturePart {
   std::string first_name;  // its fiber 1's name
 };
 
+// The exact shapes to draw beneath the fibers: a page's one, or a
+// composite's, one per part; `shared` names pairs of them that share area
+// (core/shape_overlap.h), hatched where both lie; `note` says in one line
+// why a shape is not drawn ("" when nothing is missing).
+struct PictureShape {
+  std::vector<ShapePiece> pieces;  // empty: not drawn
+  std::uint32_t rgb = kPictureShapeColor;
+};
+struct PictureShapes {
+  std::vector<PictureShape> shapes;
+  std::vector<std::pair<std::size_t, std::size_t>> shared;
+  std::string note;
+};
+
 enum class PictureMarkKind {
   kDot,    // filled circle at (x1, y1), radius r
   kCross,  // two strokes through (x1, y1), half-length r
@@ -89,10 +122,23 @@ struct PictureMark {
   std::string text;
 };
 
+// An exact shape in pixels: its rectangles' corners going round (x0, y0,
+// ..., x3, y3) and its rounds (centre x, y, outer and inner radius; inner 0
+// for a disc).
+struct PictureOutline {
+  std::vector<std::array<double, 8>> rects;
+  std::vector<std::array<double, 4>> rounds;
+  std::uint32_t rgb = kPictureShapeColor;
+};
+
 struct SectionPicture {
   int width = 0, height = 0;
   double scale = 1;       // pixels per length unit
   double dot_factor = 1;  // dot radius / true radius (1: true size)
+  // Beneath the marks: the outlines, then the hatching of the area pairs of
+  // them share (core/picture_hatch.h), segments {x1, y1, x2, y2}.
+  std::vector<PictureOutline> outlines;
+  std::vector<std::array<double, 4>> hatching;
   std::vector<PictureMark> marks;
 };
 
@@ -100,7 +146,8 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
                                   int width, int height,
                                   const std::vector<PictureKeyEntry>& key = {},
-                                  const std::vector<PicturePart>& parts = {});
+                                  const std::vector<PicturePart>& parts = {},
+                                  const PictureShapes& shapes = {});
 
 // The picture as an SVG image of its size on a white ground.
 std::string SectionPictureSvg(const SectionPicture& picture);

@@ -11,18 +11,18 @@
 //   a pipe D = 200, t = 10 and a bar at its centre -> false (in the bore)
 //   two rectangles that share an edge -> false
 //
-// A hole is taken away only from the disc it shares a centre with (the
-// pipe's bore). A row or ring of more than kBarsCompared bars is judged by
-// the band its bars lie in (the annulus of a ring, the rectangle of a row).
+// The shapes are judged as their rectangles and rounds (core/shape_primitives.h):
+// a hole is taken away only from the disc it shares a centre with (the
+// pipe's bore), and a row or ring of more than kBarsCompared bars is judged
+// by the band its bars lie in (the annulus of a ring, the rectangle of a row).
 
 #include <cstdint>
 #include <span>
 
 #include "core/shape_pieces.h"
+#include "core/shape_primitives.h"
 
 namespace kestrova {
-
-inline constexpr std::int64_t kBarsCompared = 4096;
 
 bool ShapesOverlap(std::span<const ShapePiece> a, std::span<const ShapePiece> b);
 

@@ -3,17 +3,21 @@
 // section check window on each page as DIR/check1.png .. DIR/check7.png,
 // then File > Open Input File… on the pipe page's listing and on a
 // hand-written file as DIR/input1.png and DIR/input2.png, and the composite
-// window with the box and the circle of bars as DIR/composite.png.
+// window with a box, a pipe across its walls and a circle of bars in its
+// hollow as DIR/composite.png.
 // Boxes that Print would show are written to standard error instead.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "app/composite_window.h"
@@ -132,13 +136,27 @@ int main(int argc, char** argv) {
     }
   }
 
-  // A composite: the box page's section with the circle page's bars inside.
+  // A composite: a box, a pipe across its walls (their shared area hatched
+  // between the pipe's fibers) and a circle of bars in its hollow.
   window.ShowCompositeWindow();
   kestrova::CompositeWindow* composite = window.composite_window();
-  for (kestrova::SectionPage* page : window.pages()) {
-    if (page->spec().cli_name != "box" && page->spec().cli_name != "circle") continue;
-    window.page_control()->setCurrentWidget(page);
-    composite->AddActivePage();
+  const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> parts[] = {
+      {"box", {{"a", "300"}, {"b", "300"}, {"t", "20"}, {"n1", "4"}, {"n2", "4"}}},
+      {"pipe", {{"D", "280"}, {"t", "20"}, {"n", "8"}}},
+      {"circle", {{"D", "200"}, {"n", "8"}}}};
+  for (const auto& [name, fields] : parts) {
+    for (kestrova::SectionPage* page : window.pages()) {
+      if (page->spec().cli_name != name) continue;
+      window.page_control()->setCurrentWidget(page);
+      for (const auto& [field, text] : fields) {
+        const kestrova::FieldSpec* spec = kestrova::FindField(page->spec(), field);
+        auto* edit = page->findChild<QLineEdit*>(
+            QString::fromLatin1(spec->control.data(), spec->control.size()));
+        if (edit != nullptr) edit->setText(QString::fromLatin1(text));
+      }
+      page->Print();
+      composite->AddActivePage();
+    }
   }
   composite->Print();
   QApplication::processEvents();

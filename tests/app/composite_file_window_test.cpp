@@ -152,6 +152,10 @@ class CompositeFileWindowTest : public QObject {
         key << QString::fromStdString(shown.marks[i].text);
     }
     QCOMPARE(key, (QStringList{"part 1 (box)", "part 2 (circle)"}));
+    // Each part's exact shape beneath, in its colour.
+    QCOMPARE(shown.outlines.size(), std::size_t{2});
+    QCOMPARE(shown.outlines[1].rgb, PartColor(1));
+    QVERIFY(shown.outlines[1].rounds == expected.outlines[1].rounds);
     composite->Clear();
     QVERIFY(!view.has_fibers());
   }

@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "app/section_picture_view.h"
+#include "core/check_picture.h"
 #include "core/check_report.h"
 #include "core/checked_print.h"
 #include "sections/page_table.h"
@@ -204,6 +205,42 @@ class SectionCheckWindowTest : public QObject {
     QVERIFY(Find<QPushButton>(*check, "CopyTableButton")->isEnabled());
     QVERIFY(!Find<QPushButton>(*check, "ExportSvgButton")->isEnabled());
     QVERIFY(!Find<QPushButton>(*check, "ExportPngButton")->isEnabled());
+  }
+
+  // The exact shape beneath the dots, from the check the table shows: the
+  // core's outline at the view's size (its extent: check_picture_test).
+  void exactShapeIsDrawnUnderTheFibers_data() {
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= 7; ++page) QTest::newRow(Pages()[page - 1].cli_name.data()) << page;
+  }
+  void exactShapeIsDrawnUnderTheFibers() {
+    QFETCH(int, page);
+    ui_.window->page_control()->setCurrentIndex(page - 1);
+    PageOf(*ui_.window, page)->Print();
+    ui_.window->ShowSectionCheck();
+    const PrintedSection& printed = *PageOf(*ui_.window, page)->LastSection();
+    const SectionPictureView& view = *ui_.window->section_check_window()->view();
+    const SectionPicture expected = DrawSectionPicture(
+        printed.fibers, printed.first_name, printed.check.base1, printed.check.base2, view.width(),
+        view.height(), {}, {}, CheckPictureShapes(printed.check));
+    const SectionPicture& shown = view.picture();
+    QCOMPARE(shown.outlines.size(), std::size_t{1});
+    QVERIFY(!shown.outlines[0].rects.empty() || !shown.outlines[0].rounds.empty());
+    QVERIFY(shown.outlines[0].rects == expected.outlines[0].rects);
+    QVERIFY(shown.outlines[0].rounds == expected.outlines[0].rounds);
+    QCOMPARE(shown.outlines[0].rgb, kPictureShapeColor);
+  }
+
+  // A shape that is not real: nothing drawn, and the picture's line says why.
+  void noShapeSaysWhyInThePicture() {
+    ui_.window->ShowSectionCheck();
+    Find<QLineEdit>(*ui_.window, "Edit2")->setText("-1");  // pipe t
+    PageOf(*ui_.window, 1)->Print();
+    const SectionPicture& shown = ui_.window->section_check_window()->view()->picture();
+    QVERIFY(shown.outlines.empty());
+    QVERIFY(std::any_of(shown.marks.begin(), shown.marks.end(), [](const PictureMark& m) {
+      return m.text == "exact shape not drawn: no-shape";
+    }));
   }
 
   // Dots are true size (or all grown by one factor): a dot's radius over the
