@@ -252,10 +252,9 @@ void SectionPage::Print() {
   printed_section_.reset();
   auto section = std::make_shared<PrintedSection>();
   FiberCheck fiber_check;
-  FiberPointRecorder points;
   FiberObservers observers;
   observers.Add(fiber_check);
-  observers.Add(points);
+  observers.Add(section->fibers);
   {
     PrintProgress progress(window(), progress_delay_);
     PrintOptions options;
@@ -271,8 +270,6 @@ void SectionPage::Print() {
   if (section_check_wanted_) {
     section->check = CheckSection(spec_, NamedFieldTexts(printed_texts_), printed_separator_,
                                   result, fiber_check);
-    section->fibers = points.points();
-    section->first_name = points.first_name();
     printed_section_ = std::move(section);
   } else if (result.end == PrintEnd::kCancelled) {
     // Run again it would complete: keep what the user saw, a cancelled Print.
@@ -315,30 +312,31 @@ void SectionPage::TakeUserToField(std::string_view name) {
 
 std::shared_ptr<const PrintedSection> SectionPage::LastSection() {
   if (!printed_ || printed_section_) return printed_section_;
-  // Nothing is shown: the listing goes nowhere and the figure keeps no steps.
-  class NoSink : public ListingSink {
-   public:
-    void Clear() override {}
-    void Write(std::string_view) override {}
-  } sink;
-  CheckFigure figure(spec_.figure_width, spec_.figure_height, false);
+  auto section = std::make_shared<PrintedSection>();
   FiberCheck fiber_check;
-  FiberPointRecorder points;
   FiberObservers observers;
   observers.Add(fiber_check);
-  observers.Add(points);
+  observers.Add(section->fibers);
+  const PrintResult result = Replay(observers);
+  section->check =
+      CheckSection(spec_, NamedFieldTexts(printed_texts_), printed_separator_, result, fiber_check);
+  printed_section_ = std::move(section);
+  return printed_section_;
+}
+
+void SectionPage::ReplayLastPrint(FiberObserver& observer) const {
+  if (printed_) Replay(observer);
+}
+
+PrintResult SectionPage::Replay(FiberObserver& observer) const {
+  // Nothing is shown: the listing goes nowhere and the figure keeps no steps.
+  DiscardingListingSink sink;
+  CheckFigure figure(spec_.figure_width, spec_.figure_height, false);
   PrintOptions options;
   options.decimal_separator = printed_separator_;
   options.fiber_limit = kWindowFiberLimit;
-  options.observer = &observers;
-  const NamedFieldTexts texts(printed_texts_);
-  const PrintResult result = RunPrint(spec_, texts, sink, figure, options);
-  auto section = std::make_shared<PrintedSection>();
-  section->check = CheckSection(spec_, texts, printed_separator_, result, fiber_check);
-  section->fibers = points.points();
-  section->first_name = points.first_name();
-  printed_section_ = std::move(section);
-  return printed_section_;
+  options.observer = &observer;
+  return RunPrint(spec_, NamedFieldTexts(printed_texts_), sink, figure, options);
 }
 
 void SectionPage::Copy() {

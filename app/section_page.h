@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "app/page_layout.h"
+#include "core/fiber_raster.h"
 #include "core/page_spec.h"
+#include "core/print.h"
 #include "core/section_check.h"
-#include "core/section_picture.h"
 
 class QComboBox;
 class QLabel;
@@ -37,11 +38,11 @@ inline constexpr std::int64_t kWindowFiberLimit = 1000000;
 // A Print running longer than this shows its progress with Cancel.
 inline constexpr std::chrono::milliseconds kProgressDelay{500};
 
-// One Print's section check with the fibers as the solver reads them.
+// One Print's section check with its fibers as the check window's picture
+// keeps them (core/fiber_raster.h).
 struct PrintedSection {
   SectionCheck check;
-  std::vector<FiberPoint> fibers;
-  std::string first_name;
+  FiberRaster fibers;
 };
 
 class SectionPage : public QWidget {
@@ -92,6 +93,10 @@ class SectionPage : public QWidget {
   // made while the check was not wanted is run once more now, from the
   // texts it read, without the text box or the figure.
   std::shared_ptr<const PrintedSection> LastSection();
+  // Runs the last Print once more from the texts it read, without the text
+  // box or the figure, telling `observer` each fiber (a file that keeps every
+  // fiber). Nothing before any Print.
+  void ReplayLastPrint(FiberObserver& observer) const;
 
  public slots:
   // The controls may not exist yet (see Build()): every public slot, a new one
@@ -121,6 +126,8 @@ class SectionPage : public QWidget {
   void BuildControlPanel(const PageLayout& layout);
   void BuildOutputGroup(const PageLayout& layout);
   void SetTabOrder();
+  // The last Print again, from the texts it read, for `observer` only.
+  PrintResult Replay(FiberObserver& observer) const;
   // After a Print that ended on a field's text: focus it, its text selected.
   void TakeUserToField(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "app/section_picture_view.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -9,12 +10,31 @@ namespace {
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+QImage RasterImage(const PictureRaster& raster) {
+  QImage image(raster.width, raster.height, QImage::Format_ARGB32_Premultiplied);
+  const std::uint32_t r = (raster.rgb >> 16) & 255, g = (raster.rgb >> 8) & 255,
+                      b = raster.rgb & 255;
+  for (int y = 0; y < raster.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const std::uint8_t* coverage = raster.coverage.data() + std::size_t(y) * raster.width;
+    for (int x = 0; x < raster.width; ++x) {
+      const std::uint32_t a = coverage[x];
+      line[x] = a == 0 ? 0 : qRgba(int(r * a / 255), int(g * a / 255), int(b * a / 255), int(a));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
   painter.fillRect(QRect(0, 0, picture.width, picture.height), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing, true);
-  for (const PictureMark& m : picture.marks) {
+  for (std::size_t i = 0; i < picture.marks.size(); ++i) {
+    if (i == picture.fibers_begin && !picture.raster.coverage.empty()) {
+      painter.drawImage(QRectF(0, 0, picture.width, picture.height), RasterImage(picture.raster));
+    }
+    const PictureMark& m = picture.marks[i];
     const QColor color = Rgb(m.rgb);
     switch (m.kind) {
       case PictureMarkKind::kDot:
@@ -61,11 +81,13 @@ void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
 
 SectionPictureView::SectionPictureView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(240, 200);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string first_name,
                                    double base1, double base2, std::vector<PictureKeyEntry> key) {
   fibers_ = std::move(fibers);
+  raster_.reset();
   key_ = std::move(key);
   first_name_ = std::move(first_name);
   base1_ = base1;
@@ -74,21 +96,41 @@ void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string f
   Redraw();
 }
 
+void SectionPictureView::SetFibers(std::shared_ptr<const FiberRaster> fibers, double base1,
+                                   double base2) {
+  if (shown_ && fibers == raster_ && base1 == base1_ && base2 == base2_) return;
+  raster_ = std::move(fibers);
+  fibers_.clear();
+  fibers_.shrink_to_fit();
+  key_.clear();
+  first_name_.clear();
+  base1_ = base1;
+  base2_ = base2;
+  shown_ = raster_ != nullptr;
+  Redraw();
+}
+
 void SectionPictureView::Clear() {
   shown_ = false;
   fibers_.clear();
+  raster_.reset();
   picture_ = {};
+  image_ = QImage();
   update();
 }
 
 void SectionPictureView::Redraw() {
-  if (shown_) {
+  image_ = QImage();
+  if (shown_ && raster_) {
+    picture_ = DrawSectionPicture(*raster_, base1_, base2_, width(), height(), devicePixelRatioF());
+  } else if (shown_) {
     picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_);
   }
   update();
 }
 
 QImage SectionPictureView::ToImage() const {
+  if (!image_.isNull() && image_.devicePixelRatio() == 1) return image_;
   QImage image(std::max(1, picture_.width), std::max(1, picture_.height), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -99,13 +141,28 @@ QImage SectionPictureView::ToImage() const {
 
 void SectionPictureView::resizeEvent(QResizeEvent*) { Redraw(); }
 
+void SectionPictureView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) image_ = QImage();
+}
+
 void SectionPictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!shown_) {
     painter.fillRect(rect(), Qt::white);
     return;
   }
-  PaintSectionPicture(painter, picture_);
+  if (image_.isNull()) {
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::white);
+    QPainter into(&image_);
+    into.setFont(font());
+    PaintSectionPicture(into, picture_);
+    ++images_painted_;
+  }
+  painter.drawImage(QPoint(0, 0), image_);
 }
 
 }  // namespace kestrova

@@ -1,20 +1,25 @@
 #pragma once
 // The check window's view: the last checked Print's fibers drawn to scale.
-// The drawing is the core's (DrawSectionPicture), made again for the view's
-// size; the widget only replays its marks.
+// The drawing is the core's (DrawSectionPicture), recorded for the view's
+// size when the fibers or the size change, and painted once into an image
+// kept beside it: a repaint, a page switch back or a restore shows that image.
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fiber_raster.h"
 #include "core/section_picture.h"
 
 class QPainter;
 
 namespace kestrova {
 
-// Replays the marks with a painter (the view, a PNG image).
+// Replays the marks with a painter (the view, a PNG image), the raster in
+// its place among them.
 void PaintSectionPicture(QPainter& painter, const SectionPicture& picture);
 
 class SectionPictureView : public QWidget {
@@ -23,28 +28,38 @@ class SectionPictureView : public QWidget {
  public:
   explicit SectionPictureView(QWidget* parent = nullptr);
 
-  // `key`: the picture's key of materials, if any.
+  // Every fiber kept (an input file's section). `key`: the picture's key of
+  // materials, if any.
   void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1, double base2,
                  std::vector<PictureKeyEntry> key = {});
+  // A Print's fibers as it keeps them; the same fibers and base point again
+  // leave the view as it is.
+  void SetFibers(std::shared_ptr<const FiberRaster> fibers, double base1, double base2);
   void Clear();
   bool has_fibers() const { return shown_; }
   // The drawing at the view's present size.
   const SectionPicture& picture() const { return picture_; }
   QImage ToImage() const;
+  // How many times the picture was painted into the kept image.
+  std::int64_t images_painted() const { return images_painted_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Redraw();
 
   bool shown_ = false;
   std::vector<FiberPoint> fibers_;
+  std::shared_ptr<const FiberRaster> raster_;
   std::string first_name_;
   double base1_ = 0, base2_ = 0;
   std::vector<PictureKeyEntry> key_;
   SectionPicture picture_;
+  QImage image_;  // picture_ painted; null: not yet
+  std::int64_t images_painted_ = 0;
 };
 
 }  // namespace kestrova
