@@ -48,6 +48,10 @@ SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<Sec
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("CheckStatus"));
   status_->setWordWrap(true);
+  // Room for three lines whatever it says, so that the view keeps its size
+  // (and its kept picture) from page to page.
+  status_->setMinimumHeight(3 * status_->fontMetrics().lineSpacing());
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   table_ = MakeCheckTable(this);
   warnings_ = MakeCheckWarnings(this);

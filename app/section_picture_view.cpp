@@ -98,7 +98,11 @@ void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string f
 
 void SectionPictureView::SetFibers(std::shared_ptr<const FiberRaster> fibers, double base1,
                                    double base2) {
-  if (shown_ && fibers == raster_ && base1 == base1_ && base2 == base2_) return;
+  if (fibers != nullptr && fibers == raster_ && base1 == base1_ && base2 == base2_) {
+    if (!shown_) update();
+    shown_ = true;
+    return;
+  }
   raster_ = std::move(fibers);
   fibers_.clear();
   fibers_.shrink_to_fit();
@@ -111,17 +115,25 @@ void SectionPictureView::SetFibers(std::shared_ptr<const FiberRaster> fibers, do
 }
 
 void SectionPictureView::Clear() {
+  // A Print's picture stays kept: shown again (a switch back to its page),
+  // it costs nothing.
   shown_ = false;
-  fibers_.clear();
-  raster_.reset();
-  picture_ = {};
-  image_ = QImage();
+  if (!raster_) {
+    fibers_.clear();
+    picture_ = {};
+    image_ = QImage();
+  }
   update();
+}
+
+const SectionPicture& SectionPictureView::picture() const {
+  static const SectionPicture kNone;
+  return shown_ ? picture_ : kNone;
 }
 
 void SectionPictureView::Redraw() {
   image_ = QImage();
-  if (shown_ && raster_) {
+  if (raster_) {
     picture_ = DrawSectionPicture(*raster_, base1_, base2_, width(), height(), devicePixelRatioF());
   } else if (shown_) {
     picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_);

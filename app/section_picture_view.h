@@ -33,12 +33,12 @@ class SectionPictureView : public QWidget {
   void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1, double base2,
                  std::vector<PictureKeyEntry> key = {});
   // A Print's fibers as it keeps them; the same fibers and base point again
-  // leave the view as it is.
+  // (after Clear too) show the kept picture as it is.
   void SetFibers(std::shared_ptr<const FiberRaster> fibers, double base1, double base2);
   void Clear();
   bool has_fibers() const { return shown_; }
-  // The drawing at the view's present size.
-  const SectionPicture& picture() const { return picture_; }
+  // The drawing at the view's present size (none while nothing is shown).
+  const SectionPicture& picture() const;
   QImage ToImage() const;
   // How many times the picture was painted into the kept image.
   std::int64_t images_painted() const { return images_painted_; }

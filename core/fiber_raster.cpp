@@ -39,7 +39,8 @@ class Coverage {
     const int y0 = static_cast<int>(std::floor(cy - r - 1)), y1 = static_cast<int>(cy + r + 1);
     for (int y = std::max(y0, 0); y <= std::min(y1, raster_.height - 1); ++y) {
       for (int x = std::max(x0, 0); x <= std::min(x1, raster_.width - 1); ++x) {
-        Take(x, y, r + 0.5 - std::hypot(x + 0.5 - cx, y + 0.5 - cy));
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        Take(x, y, r + 0.5 - std::sqrt(dx * dx + dy * dy));
       }
     }
   }
