@@ -6,12 +6,14 @@
 #include "app/dialogs.h"
 #include "app/font_preload.h"
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 
 int main(int argc, char** argv) {
   kestrova::FontPreload fonts;
   QApplication app(argc, argv);
   fonts.FillFontDatabase();
   kestrova::SetUpApplication(app);
+  kestrova::LoadQtTranslations(app, QLocale::system());
   kestrova::QtDialogs dialogs;
   kestrova::MainWindow window(dialogs);
   window.CentreOnScreen();
