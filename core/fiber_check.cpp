@@ -1,20 +1,19 @@
 #include "core/fiber_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "core/listed_fiber.h"
 
 namespace kestrova {
 namespace {
 
 // The texts the listing writes are plain decimals ("-12.500000", "5E-5",
-// "1E18"), which from_chars reads whatever the locale.
+// "1E18"), read as from_chars reads them whatever the locale.
 double Parse(std::string_view text) {
-  double value = std::numeric_limits<double>::quiet_NaN();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return ListedValue(text, std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }

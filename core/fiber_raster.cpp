@@ -1,10 +1,11 @@
 #include "core/fiber_raster.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "core/listed_fiber.h"
 
 namespace kestrova {
 namespace {
@@ -12,9 +13,7 @@ namespace {
 constexpr std::int64_t kCells = FiberRaster::kGridCells;
 
 double Parse(std::string_view text) {
-  double value = std::numeric_limits<double>::quiet_NaN();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return ListedValue(text, std::numeric_limits<double>::quiet_NaN());
 }
 
 double TrueRadius(double area) { return area > 0 ? std::sqrt(area / std::numbers::pi) : 0; }

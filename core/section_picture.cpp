@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/check_warning.h"
 #include "core/json_text.h"
 #include "core/label_place.h"
+#include "core/listed_fiber.h"
 
 namespace kestrova {
 namespace {
@@ -16,9 +18,7 @@ constexpr double kMargin = 36;
 constexpr double kSmallestDot = 1.5;
 
 double Parse(std::string_view text) {
-  double value = std::nan("");
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return ListedValue(text, std::numeric_limits<double>::quiet_NaN());
 }
 
 double TrueRadius(double area) { return area > 0 ? std::sqrt(area / std::numbers::pi) : 0; }
