@@ -25,7 +25,12 @@ std::string Counted(std::int64_t count) {
 }  // namespace
 
 void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
-  const double area = Parse(texts.area);
+  // A Print writes runs of one area text: it is read once a run.
+  if (fibers_ == 0 || texts.area != last_area_text_) {
+    last_area_text_ = texts.area;
+    last_area_read_ = Parse(texts.area);
+  }
+  const double area = last_area_read_;
   const double x1 = Parse(texts.coordinate1), x2 = Parse(texts.coordinate2);
   sums_.Add(area, x1, x2);
   plastic_.Add(area, x1, x2);

@@ -157,12 +157,13 @@ void FiberRaster::AddToGrid(const FiberPoint& point) {
     StartGrid();
     all_.clear();
   }
-  auto index = [this](double x, double origin) { return std::floor((x - origin) / cell_); };
-  double i = index(point.x1, origin1_), j = index(point.x2, origin2_);
+  // Cells counted from the origin; past the origin a cell's number is the
+  // whole part, which the conversion takes without a call to floor.
+  double i = (point.x1 - origin1_) / cell_, j = (point.x2 - origin2_) / cell_;
   if (!(i >= 0 && i < kCells && j >= 0 && j < kCells)) {
     Grow(point.x1, point.x2);
-    i = std::clamp(index(point.x1, origin1_), 0.0, double(kCells - 1));
-    j = std::clamp(index(point.x2, origin2_), 0.0, double(kCells - 1));
+    i = std::clamp((point.x1 - origin1_) / cell_, 0.0, double(kCells - 1));
+    j = std::clamp((point.x2 - origin2_) / cell_, 0.0, double(kCells - 1));
   }
   const auto key = static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(j) * kCells;
   const auto area = static_cast<float>(point.area > 0 ? point.area : 0);
@@ -177,7 +178,7 @@ void FiberRaster::AddToGrid(const FiberPoint& point) {
 
 void FiberRaster::Grow(double x1, double x2) {
   const auto inside = [this](double x, double origin) {
-    const double i = std::floor((x - origin) / cell_);
+    const double i = (x - origin) / cell_;
     return i >= 0 && i < kCells;
   };
   while (!(inside(x1, origin1_) && inside(x2, origin2_)) && std::isfinite(cell_ * 2 * kCells)) {
