@@ -146,6 +146,7 @@ void FiberRaster::StartGrid() {
   // A little over the extent, so that its far edges fall inside.
   const double side = std::max(std::max(hi1 - lo1, hi2 - lo2) * (1 + 1.0 / 64), 1e-9 * magnitude);
   cell_ = side / kCells;
+  per_cell_ = 1 / cell_;
   origin1_ = (lo1 + hi1) / 2 - side / 2;
   origin2_ = (lo2 + hi2) / 2 - side / 2;
 }
@@ -159,11 +160,11 @@ void FiberRaster::AddToGrid(const FiberPoint& point) {
   }
   // Cells counted from the origin; past the origin a cell's number is the
   // whole part, which the conversion takes without a call to floor.
-  double i = (point.x1 - origin1_) / cell_, j = (point.x2 - origin2_) / cell_;
+  double i = (point.x1 - origin1_) * per_cell_, j = (point.x2 - origin2_) * per_cell_;
   if (!(i >= 0 && i < kCells && j >= 0 && j < kCells)) {
     Grow(point.x1, point.x2);
-    i = std::clamp((point.x1 - origin1_) / cell_, 0.0, double(kCells - 1));
-    j = std::clamp((point.x2 - origin2_) / cell_, 0.0, double(kCells - 1));
+    i = std::clamp((point.x1 - origin1_) * per_cell_, 0.0, double(kCells - 1));
+    j = std::clamp((point.x2 - origin2_) * per_cell_, 0.0, double(kCells - 1));
   }
   const auto key = static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(j) * kCells;
   const auto area = static_cast<float>(point.area > 0 ? point.area : 0);
@@ -178,7 +179,7 @@ void FiberRaster::AddToGrid(const FiberPoint& point) {
 
 void FiberRaster::Grow(double x1, double x2) {
   const auto inside = [this](double x, double origin) {
-    const double i = (x - origin) / cell_;
+    const double i = (x - origin) * per_cell_;
     return i >= 0 && i < kCells;
   };
   while (!(inside(x1, origin1_) && inside(x2, origin2_)) && std::isfinite(cell_ * 2 * kCells)) {
@@ -189,6 +190,7 @@ void FiberRaster::Grow(double x1, double x2) {
     origin1_ -= shift1 != 0 ? side : 0;
     origin2_ -= shift2 != 0 ? side : 0;
     cell_ *= 2;
+    per_cell_ = 1 / cell_;
     std::unordered_map<std::uint32_t, float> merged;
     merged.reserve(cells_.size());
     for (const auto& [key, area] : cells_) {

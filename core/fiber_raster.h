@@ -78,7 +78,7 @@ class FiberRaster : public FiberObserver {
 
   // The grid: cell (i, j) covers [origin1 + i h, origin1 + (i + 1) h) and the
   // same on axis 2; key i + j * kGridCells.
-  double origin1_ = 0, origin2_ = 0, cell_ = 0;
+  double origin1_ = 0, origin2_ = 0, cell_ = 0, per_cell_ = 0;
   std::unordered_map<std::uint32_t, float> cells_;
   std::uint32_t last_key_ = 0xFFFFFFFF;
   float* last_cell_ = nullptr;

@@ -14,12 +14,15 @@ double ListedValue(std::string_view text, double unread) {
   if (length >= 8 && length <= 16 && end[-7] == '.') {
     std::uint64_t digits = 0;
     bool plain = true;
-    for (const char* c = at; c != end && plain; ++c) {
-      if (c == end - 7) continue;
-      const auto digit = static_cast<unsigned>(*c - '0');
-      plain = digit <= 9;
-      digits = digits * 10 + digit;
-    }
+    const auto take = [&](const char* from, const char* to) {
+      for (const char* c = from; c != to; ++c) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*c) - '0');
+        plain &= digit <= 9;
+        digits = digits * 10 + digit;
+      }
+    };
+    take(at, end - 7);
+    take(end - 6, end);
     if (plain) {
       const double value = static_cast<double>(digits) / 1e6;
       return negative ? -value : value;
