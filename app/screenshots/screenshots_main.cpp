@@ -6,9 +6,9 @@
 // Boxes that Print would show are written to standard error instead.
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
