@@ -18,7 +18,7 @@
 #include "app/page_layout.h"
 #include "app/print_progress.h"
 #include "app/schematic_view.h"
-#include "core/print.h"
+#include "core/checked_print.h"
 
 namespace kestrova {
 namespace {
@@ -31,16 +31,6 @@ QString Q(std::string_view text) {
 const QString kElementTipZh = QStringLiteral("包含Rebar的集合单元编号或名称");
 const QString kElementTipEn =
     QStringLiteral("Element number or name of the element set that contains these rebar");
-
-// Print reads the page's edits and material box through this.
-class PageFieldTexts : public FieldTexts {
- public:
-  explicit PageFieldTexts(const SectionPage& page) : page_(page) {}
-  std::string Text(const FieldSpec& field) const override { return page_.FieldText(field); }
-
- private:
-  const SectionPage& page_;
-};
 
 // The listing goes into the text box as the Print writes it: the box fills
 // while the Print runs, and what a stopped Print wrote is there already.
@@ -245,38 +235,30 @@ void SectionPage::Print() {
   CheckFigure figure(figure_view_->width(), figure_view_->height());
   PrintResult result;
   std::int64_t cancelled_after = 0;
+  // The fields as they stand at the click, for the Print and its check alike.
   printed_texts_.clear();
   for (const FieldSpec& field : spec_.fields)
     printed_texts_[std::string(field.name)] = FieldText(field);
   printed_separator_ = decimal_separator_();
+  const NamedFieldTexts texts(printed_texts_);
   printed_section_.reset();
   auto section = std::make_shared<PrintedSection>();
-  FiberCheck fiber_check;
-  FiberObservers observers;
-  observers.Add(fiber_check);
-  observers.Add(section->fibers);
+  CheckedPrint checked;
   {
     PrintProgress progress(window(), progress_delay_);
     PrintOptions options;
     options.decimal_separator = printed_separator_;
-    if (section_check_wanted_) options.observer = &observers;
     options.fiber_limit = kWindowFiberLimit;
     options.progress_every = kProgressEvery;
     options.progress = [&progress](std::int64_t written) { progress.Report(written); };
-    result = RunPrint(spec_, PageFieldTexts(*this), sink, figure, options);
+    // The picture's fibers as the check window keeps them, not every fiber.
+    options.observer = &section->fibers;
+    checked = RunCheckedPrint(spec_, texts, sink, figure, options);
     cancelled_after = progress.cancelled_after();
   }
-  printed_ = true;
-  if (section_check_wanted_) {
-    section->check = CheckSection(spec_, NamedFieldTexts(printed_texts_), printed_separator_,
-                                  result, fiber_check);
-    printed_section_ = std::move(section);
-  } else if (result.end == PrintEnd::kCancelled) {
-    // Run again it would complete: keep what the user saw, a cancelled Print.
-    section->check.end = PrintEnd::kCancelled;
-    section->check.fiber_count = cancelled_after;
-    printed_section_ = std::move(section);
-  }
+  result = checked.result;
+  section->check = std::move(checked.check);
+  printed_section_ = std::move(section);
 
   figure_view_->SetSteps(figure.TakeSteps());
 
@@ -310,25 +292,8 @@ void SectionPage::TakeUserToField(std::string_view name) {
   }
 }
 
-std::shared_ptr<const PrintedSection> SectionPage::LastSection() {
-  if (!printed_ || printed_section_) return printed_section_;
-  auto section = std::make_shared<PrintedSection>();
-  FiberCheck fiber_check;
-  FiberObservers observers;
-  observers.Add(fiber_check);
-  observers.Add(section->fibers);
-  const PrintResult result = Replay(observers);
-  section->check =
-      CheckSection(spec_, NamedFieldTexts(printed_texts_), printed_separator_, result, fiber_check);
-  printed_section_ = std::move(section);
-  return printed_section_;
-}
-
 void SectionPage::ReplayLastPrint(FiberObserver& observer) const {
-  if (printed_) Replay(observer);
-}
-
-PrintResult SectionPage::Replay(FiberObserver& observer) const {
+  if (!printed_section_) return;
   // Nothing is shown: the listing goes nowhere and the figure keeps no steps.
   DiscardingListingSink sink;
   CheckFigure figure(spec_.figure_width, spec_.figure_height, false);
@@ -336,7 +301,7 @@ PrintResult SectionPage::Replay(FiberObserver& observer) const {
   options.decimal_separator = printed_separator_;
   options.fiber_limit = kWindowFiberLimit;
   options.observer = &observer;
-  return RunPrint(spec_, NamedFieldTexts(printed_texts_), sink, figure, options);
+  RunPrint(spec_, NamedFieldTexts(printed_texts_), sink, figure, options);
 }
 
 void SectionPage::Copy() {

@@ -18,7 +18,6 @@
 #include "app/page_layout.h"
 #include "core/fiber_raster.h"
 #include "core/page_spec.h"
-#include "core/print.h"
 #include "core/section_check.h"
 
 class QComboBox;
@@ -86,13 +85,10 @@ class SectionPage : public QWidget {
   // then show only part of the section.
   std::optional<std::int64_t> cancelled_after() const { return cancelled_after_; }
 
-  // Whether each Print checks its section as it writes (the check window is
-  // open); otherwise a Print costs nothing more.
-  void set_section_check_wanted(bool wanted) { section_check_wanted_ = wanted; }
-  // The last Print's section check, or nullptr before any Print. A Print
-  // made while the check was not wanted is run once more now, from the
-  // texts it read, without the text box or the figure.
-  std::shared_ptr<const PrintedSection> LastSection();
+  // The last Print's section check, or nullptr before any Print: every
+  // Print checks its section as it writes (RunCheckedPrint), whether the
+  // check window is open or not, so that opening it prints nothing again.
+  std::shared_ptr<const PrintedSection> LastSection() const { return printed_section_; }
   // Runs the last Print once more from the texts it read, without the text
   // box or the figure, telling `observer` each fiber (a file that keeps every
   // fiber). Nothing before any Print.
@@ -126,8 +122,6 @@ class SectionPage : public QWidget {
   void BuildControlPanel(const PageLayout& layout);
   void BuildOutputGroup(const PageLayout& layout);
   void SetTabOrder();
-  // The last Print again, from the texts it read, for `observer` only.
-  PrintResult Replay(FiberObserver& observer) const;
   // After a Print that ended on a field's text: focus it, its text selected.
   void TakeUserToField(std::string_view name);
 
@@ -150,11 +144,10 @@ class SectionPage : public QWidget {
   QPushButton* clear_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
 
-  bool section_check_wanted_ = false;
-  bool printed_ = false;
+  std::shared_ptr<const PrintedSection> printed_section_;
+  // What the last Print read, for ReplayLastPrint.
   std::map<std::string, std::string> printed_texts_;  // by field name
   std::string printed_separator_;
-  std::shared_ptr<const PrintedSection> printed_section_;
 };
 
 }  // namespace kestrova

@@ -85,10 +85,12 @@ SectionPictureView::SectionPictureView(QWidget* parent) : QWidget(parent) {
 }
 
 void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string first_name,
-                                   double base1, double base2, std::vector<PictureKeyEntry> key) {
+                                   double base1, double base2, std::vector<PictureKeyEntry> key,
+                                   std::vector<PicturePart> parts) {
   fibers_ = std::move(fibers);
   raster_.reset();
   key_ = std::move(key);
+  parts_ = std::move(parts);
   first_name_ = std::move(first_name);
   base1_ = base1;
   base2_ = base2;
@@ -107,6 +109,7 @@ void SectionPictureView::SetFibers(std::shared_ptr<const FiberRaster> fibers, do
   fibers_.clear();
   fibers_.shrink_to_fit();
   key_.clear();
+  parts_.clear();
   first_name_.clear();
   base1_ = base1;
   base2_ = base2;
@@ -120,6 +123,7 @@ void SectionPictureView::Clear() {
   shown_ = false;
   if (!raster_) {
     fibers_.clear();
+    parts_.clear();
     picture_ = {};
     image_ = QImage();
   }
@@ -136,7 +140,8 @@ void SectionPictureView::Redraw() {
   if (raster_) {
     picture_ = DrawSectionPicture(*raster_, base1_, base2_, width(), height(), devicePixelRatioF());
   } else if (shown_) {
-    picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_);
+    picture_ =
+        DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_, parts_);
   }
   update();
 }
@@ -162,6 +167,7 @@ void SectionPictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!shown_) {
     painter.fillRect(rect(), Qt::white);
+    if (!empty_text_.isEmpty()) painter.drawText(rect(), Qt::AlignCenter, empty_text_);
     return;
   }
   if (image_.isNull()) {

@@ -5,6 +5,7 @@
 // kept beside it: a repaint, a page switch back or a restore shows that image.
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -28,13 +29,19 @@ class SectionPictureView : public QWidget {
  public:
   explicit SectionPictureView(QWidget* parent = nullptr);
 
-  // Every fiber kept (an input file's section). `key`: the picture's key of
-  // materials, if any.
+  // Every fiber kept (an input file's section, a composite). `key`: the
+  // picture's key of materials or parts, if any; `parts`: a composite's parts
+  // (DrawSectionPicture).
   void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1, double base2,
-                 std::vector<PictureKeyEntry> key = {});
+                 std::vector<PictureKeyEntry> key = {}, std::vector<PicturePart> parts = {});
   // A Print's fibers as it keeps them; the same fibers and base point again
   // (after Clear too) show the kept picture as it is.
   void SetFibers(std::shared_ptr<const FiberRaster> fibers, double base1, double base2);
+  // Shown in the middle while there are no fibers ("": a blank view).
+  void SetEmptyText(QString text) {
+    empty_text_ = std::move(text);
+    update();
+  }
   void Clear();
   bool has_fibers() const { return shown_; }
   // The drawing at the view's present size (none while nothing is shown).
@@ -57,6 +64,8 @@ class SectionPictureView : public QWidget {
   std::string first_name_;
   double base1_ = 0, base2_ = 0;
   std::vector<PictureKeyEntry> key_;
+  std::vector<PicturePart> parts_;
+  QString empty_text_;
   SectionPicture picture_;
   QImage image_;  // picture_ painted; null: not yet
   std::int64_t images_painted_ = 0;

@@ -236,7 +236,7 @@ SectionPicture DrawSectionPicture(const FiberRaster& fibers, double base1, doubl
     return DrawSectionPicture(fibers.Marked(), fibers.first_name(), base1, base2, width, height);
   }
   return DrawSectionPicture(
-      fibers.Marked(), fibers.first_name(), base1, base2, width, height, {},
+      fibers.Marked(), fibers.first_name(), base1, base2, width, height, {}, {},
       [&](SectionPicture& picture) { fibers.Draw(picture, pixel_ratio, picture.raster); });
 }
 
