@@ -15,6 +15,13 @@ const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 }  // namespace
 
 QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+  return SaveFileAtomically(path, [&bytes](const ByteOutput& out) {
+    out(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  });
+}
+
+QString SaveFileAtomically(const QString& path,
+                           const std::function<void(const ByteOutput&)>& write) {
   QSaveFile file(path);
   // Never write the target in place, even where a temporary file cannot be
   // made beside it: then the save fails and the old file stays.
@@ -22,16 +29,23 @@ QString SaveFileAtomically(const QString& path, const QByteArray& bytes) {
   // Unbuffered, and every write's count checked: a full disk first takes
   // part of a write, and a buffered flush counts that part as success.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-  qint64 done = 0;
-  while (done < bytes.size()) {
-    const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
-    if (wrote <= 0) {
-      const QString reason = file.errorString();
-      file.cancelWriting();
-      file.commit();  // removes the temporary file
-      return reason;
+  QString reason;
+  write([&](std::string_view bytes) {
+    qint64 done = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    while (reason.isEmpty() && done < size) {
+      const qint64 wrote = file.write(bytes.data() + done, size - done);
+      if (wrote <= 0) {
+        reason = file.errorString();
+        break;
+      }
+      done += wrote;
     }
-    done += wrote;
+  });
+  if (!reason.isEmpty()) {
+    file.cancelWriting();
+    file.commit();  // removes the temporary file
+    return reason;
   }
   if (!file.commit()) return file.errorString();
   return {};
@@ -63,11 +77,23 @@ QString PartialNotSavedText(const QString& why) {
 QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
                           const QString& default_name, const QString& filters,
                           const std::function<QByteArray(const QString&)>& make) {
+  return SaveStreamThroughDialog(
+      dialogs, parent, caption, default_name, filters,
+      [&make](const QString& path, const ByteOutput& out) {
+        const QByteArray bytes = make(path);
+        out(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      });
+}
+
+QString SaveStreamThroughDialog(
+    Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& default_name,
+    const QString& filters,
+    const std::function<void(const QString& path, const ByteOutput& out)>& write) {
   const QString path =
       dialogs.SaveFileName(parent, caption, QDir(LastFolder()).filePath(default_name), filters);
   if (path.isEmpty()) return {};
   RememberFolderOf(path);
-  const QString reason = SaveFileAtomically(path, make(path));
+  const QString reason = SaveFileAtomically(path, [&](const ByteOutput& out) { write(path, out); });
   if (!reason.isEmpty()) {
     dialogs.ErrorBox(parent, SaveFailedText(path, reason));
     return {};

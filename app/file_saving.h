@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string_view>
 
 class QWidget;
 
@@ -22,6 +23,13 @@ class Dialogs;
 
 // "" when written; otherwise the reason, as the system gives it.
 QString SaveFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Takes a file's bytes a piece at a time, for a file too large to hold whole;
+// after a failed write it drops the rest.
+using ByteOutput = std::function<void(std::string_view bytes)>;
+// The same, the bytes as `write` hands them to its output.
+QString SaveFileAtomically(const QString& path,
+                           const std::function<void(const ByteOutput&)>& write);
 
 QString LastFolder();
 void RememberFolderOf(const QString& path);
@@ -35,6 +43,11 @@ void RememberFolderOf(const QString& path);
 QString SaveThroughDialog(Dialogs& dialogs, QWidget* parent, const QString& caption,
                           const QString& default_name, const QString& filters,
                           const std::function<QByteArray(const QString& path)>& make);
+// The same, the file written a piece at a time as `write` hands it on.
+QString SaveStreamThroughDialog(
+    Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& default_name,
+    const QString& filters,
+    const std::function<void(const QString& path, const ByteOutput& out)>& write);
 
 // Why a save command writes nothing, in an information box before the save
 // dialog, as Export Fibers says it (so the file is never empty or partial):

@@ -24,6 +24,7 @@
 #include "app/section_picture_view.h"
 #include "core/check_picture.h"
 #include "core/check_report.h"
+#include "core/picture_svg_stream.h"
 
 namespace kestrova {
 namespace {
@@ -48,6 +49,10 @@ SectionCheckWindow::SectionCheckWindow(QTabWidget* page_control, std::vector<Sec
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("CheckStatus"));
   status_->setWordWrap(true);
+  // Room for three lines whatever it says, so that the view keeps its size
+  // (and its kept picture) from page to page.
+  status_->setMinimumHeight(3 * status_->fontMetrics().lineSpacing());
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   table_ = MakeCheckTable(this);
   warnings_ = MakeCheckWarnings(this);
@@ -125,16 +130,16 @@ void SectionCheckWindow::Follow() {
   const QString caption = page_control_->tabText(page_control_->currentIndex());
   if (!section) {
     status_->setText(caption + QStringLiteral("\n") + kNotPrintedText);
-    Show(nullptr);
+    Show({});
     return;
   }
   const std::string report = CheckReportText(section->check);
   status_->setText(caption + QStringLiteral("\n") + Q(report.substr(0, report.find('\n'))) +
                    QStringLiteral(", ") + QString::fromLatin1(OutcomeName(section->check.end)));
-  Show(section.get());
+  Show(section);
 }
 
-void SectionCheckWindow::Show(const PrintedSection* section) {
+void SectionCheckWindow::Show(const std::shared_ptr<const PrintedSection>& section) {
   const bool has = section != nullptr;
   ShowCheck(table_, warnings_, has ? &section->check : nullptr);
   table_text_ = has ? Q(CheckReportText(section->check)) : QString();
@@ -148,8 +153,9 @@ void SectionCheckWindow::Show(const PrintedSection* section) {
     view_->Clear();
     return;
   }
-  view_->SetFibers(section->fibers, section->first_name, section->check.base1, section->check.base2,
-                   {}, {}, CheckPictureShapes(section->check));
+  // The view keeps the Print's own record of its fibers, as long as it shows it.
+  view_->SetFibers(std::shared_ptr<const FiberRaster>(section, &section->fibers),
+                   section->check.base1, section->check.base2, CheckPictureShapes(section->check));
 }
 
 void SectionCheckWindow::CopyTable() {
@@ -157,15 +163,19 @@ void SectionCheckWindow::CopyTable() {
 }
 
 // Both exports go as the File menu's saves do: the remembered folder, the
-// page's name, written whole or not at all.
+// page's name, written whole or not at all. The SVG is a file, not a screen:
+// it keeps every fiber, from the Print run once more, written as it runs.
 void SectionCheckWindow::ExportSvg() {
   SectionPage* page = ActivePage();
   if (page == nullptr) return;
-  SaveThroughDialog(dialogs_, this, QStringLiteral("导出 SVG Export SVG"),
-                    Q(std::string(page->spec().cli_name)) + QStringLiteral("-check.svg"),
-                    QStringLiteral("SVG (*.svg)"), [this](const QString&) {
-                      return QByteArray::fromStdString(SectionPictureSvg(view_->picture()));
-                    });
+  SaveStreamThroughDialog(dialogs_, this, QStringLiteral("导出 SVG Export SVG"),
+                          Q(std::string(page->spec().cli_name)) + QStringLiteral("-check.svg"),
+                          QStringLiteral("SVG (*.svg)"),
+                          [this, page](const QString&, const ByteOutput& out) {
+                            PictureSvgStream svg(view_->picture(), out);
+                            page->ReplayLastPrint(svg);
+                            svg.Finish();
+                          });
 }
 
 void SectionCheckWindow::ExportPng() {

@@ -64,7 +64,7 @@ class SectionCheckWindow : public QWidget {
 
  private:
   SectionPage* ActivePage() const;
-  void Show(const PrintedSection* section);
+  void Show(const std::shared_ptr<const PrintedSection>& section);
   void SaveGeometry() const;
 
   QTabWidget* page_control_;

@@ -235,26 +235,28 @@ void SectionPage::Print() {
   CheckFigure figure(figure_view_->width(), figure_view_->height());
   std::int64_t cancelled_after = 0;
   // The fields as they stand at the click, for the Print and its check alike.
-  std::map<std::string, std::string> fields;
-  for (const FieldSpec& field : spec_.fields) fields[std::string(field.name)] = FieldText(field);
-  const NamedFieldTexts texts(std::move(fields));
+  printed_texts_.clear();
+  for (const FieldSpec& field : spec_.fields)
+    printed_texts_[std::string(field.name)] = FieldText(field);
+  printed_separator_ = decimal_separator_();
+  const NamedFieldTexts texts(printed_texts_);
   printed_section_.reset();
+  auto section = std::make_shared<PrintedSection>();
   CheckedPrint checked;
   {
     PrintProgress progress(window(), progress_delay_);
     PrintOptions options;
-    options.decimal_separator = decimal_separator_();
+    options.decimal_separator = printed_separator_;
     options.fiber_limit = kWindowFiberLimit;
     options.progress_every = kProgressEvery;
     options.progress = [&progress](std::int64_t written) { progress.Report(written); };
-    checked = RunCheckedPrint(spec_, texts, sink, figure, options, CheckedPicture::kRecorded);
+    // The picture's fibers as the check window keeps them, not every fiber.
+    options.observer = &section->fibers;
+    checked = RunCheckedPrint(spec_, texts, sink, figure, options);
     cancelled_after = progress.cancelled_after();
   }
   const PrintResult result = checked.result;
-  auto section = std::make_shared<PrintedSection>();
   section->check = std::move(checked.check);
-  section->fibers = std::move(checked.fibers);
-  section->first_name = std::move(checked.first_name);
   printed_section_ = std::move(section);
 
   figure_view_->SetSteps(figure.TakeSteps());
@@ -287,6 +289,18 @@ void SectionPage::TakeUserToField(std::string_view name) {
   if (widget == material_box_ && material_box_->lineEdit() != nullptr) {
     material_box_->lineEdit()->selectAll();
   }
+}
+
+void SectionPage::ReplayLastPrint(FiberObserver& observer) const {
+  if (!printed_section_) return;
+  // Nothing is shown: the listing goes nowhere and the figure keeps no steps.
+  DiscardingListingSink sink;
+  CheckFigure figure(spec_.figure_width, spec_.figure_height, false);
+  PrintOptions options;
+  options.decimal_separator = printed_separator_;
+  options.fiber_limit = kWindowFiberLimit;
+  options.observer = &observer;
+  RunPrint(spec_, NamedFieldTexts(printed_texts_), sink, figure, options);
 }
 
 void SectionPage::Copy() {

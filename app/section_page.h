@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/page_layout.h"
+#include "core/fiber_raster.h"
 #include "core/page_spec.h"
 #include "core/section_check.h"
-#include "core/section_picture.h"
 
 class QComboBox;
 class QLabel;
@@ -37,11 +37,11 @@ inline constexpr std::int64_t kWindowFiberLimit = 1000000;
 // A Print running longer than this shows its progress with Cancel.
 inline constexpr std::chrono::milliseconds kProgressDelay{500};
 
-// One Print's section check with the fibers as the solver reads them.
+// One Print's section check with its fibers as the check window's picture
+// keeps them (core/fiber_raster.h).
 struct PrintedSection {
   SectionCheck check;
-  std::vector<FiberPoint> fibers;
-  std::string first_name;
+  FiberRaster fibers;
 };
 
 class SectionPage : public QWidget {
@@ -89,6 +89,10 @@ class SectionPage : public QWidget {
   // Print checks its section as it writes (RunCheckedPrint), whether the
   // check window is open or not, so that opening it prints nothing again.
   std::shared_ptr<const PrintedSection> LastSection() const { return printed_section_; }
+  // Runs the last Print once more from the texts it read, without the text
+  // box or the figure, telling `observer` each fiber (a file that keeps every
+  // fiber). Nothing before any Print.
+  void ReplayLastPrint(FiberObserver& observer) const;
 
  public slots:
   // The controls may not exist yet (see Build()): every public slot, a new one
@@ -141,6 +145,9 @@ class SectionPage : public QWidget {
   QPushButton* exit_button_ = nullptr;
 
   std::shared_ptr<const PrintedSection> printed_section_;
+  // What the last Print read, for ReplayLastPrint.
+  std::map<std::string, std::string> printed_texts_;  // by field name
+  std::string printed_separator_;
 };
 
 }  // namespace kestrova

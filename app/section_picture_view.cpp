@@ -1,5 +1,6 @@
 #include "app/section_picture_view.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -30,6 +31,21 @@ std::vector<QPainterPath> Regions(const PictureOutline& outline) {
   return regions;
 }
 
+QImage RasterImage(const PictureRaster& raster) {
+  QImage image(raster.width, raster.height, QImage::Format_ARGB32_Premultiplied);
+  const std::uint32_t r = (raster.rgb >> 16) & 255, g = (raster.rgb >> 8) & 255,
+                      b = raster.rgb & 255;
+  for (int y = 0; y < raster.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const std::uint8_t* coverage = raster.coverage.data() + std::size_t(y) * raster.width;
+    for (int x = 0; x < raster.width; ++x) {
+      const std::uint32_t a = coverage[x];
+      line[x] = a == 0 ? 0 : qRgba(int(r * a / 255), int(g * a / 255), int(b * a / 255), int(a));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
@@ -48,7 +64,11 @@ void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
   for (const std::array<double, 4>& line : picture.hatching) {
     painter.drawLine(QPointF(line[0], line[1]), QPointF(line[2], line[3]));
   }
-  for (const PictureMark& m : picture.marks) {
+  for (std::size_t i = 0; i < picture.marks.size(); ++i) {
+    if (i == picture.fibers_begin && !picture.raster.coverage.empty()) {
+      painter.drawImage(QRectF(0, 0, picture.width, picture.height), RasterImage(picture.raster));
+    }
+    const PictureMark& m = picture.marks[i];
     const QColor color = Rgb(m.rgb);
     switch (m.kind) {
       case PictureMarkKind::kDot:
@@ -95,6 +115,7 @@ void PaintSectionPicture(QPainter& painter, const SectionPicture& picture) {
 
 SectionPictureView::SectionPictureView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(240, 200);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string first_name,
@@ -102,6 +123,7 @@ void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string f
                                    std::vector<PicturePart> parts, PictureShapes shapes) {
   fibers_ = std::move(fibers);
   shapes_ = std::move(shapes);
+  raster_.reset();
   key_ = std::move(key);
   parts_ = std::move(parts);
   first_name_ = std::move(first_name);
@@ -111,17 +133,51 @@ void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string f
   Redraw();
 }
 
-void SectionPictureView::Clear() {
-  shown_ = false;
+void SectionPictureView::SetFibers(std::shared_ptr<const FiberRaster> fibers, double base1,
+                                   double base2, PictureShapes shapes) {
+  if (fibers != nullptr && fibers == raster_ && base1 == base1_ && base2 == base2_) {
+    if (!shown_) update();
+    shown_ = true;
+    return;
+  }
+  raster_ = std::move(fibers);
   fibers_.clear();
+  fibers_.shrink_to_fit();
+  key_.clear();
   parts_.clear();
-  shapes_ = {};
-  picture_ = {};
+  first_name_.clear();
+  shapes_ = std::move(shapes);
+  base1_ = base1;
+  base2_ = base2;
+  shown_ = raster_ != nullptr;
+  Redraw();
+}
+
+void SectionPictureView::Clear() {
+  // A Print's picture stays kept: shown again (a switch back to its page),
+  // it costs nothing.
+  shown_ = false;
+  if (!raster_) {
+    fibers_.clear();
+    parts_.clear();
+    shapes_ = {};
+    picture_ = {};
+    image_ = QImage();
+  }
   update();
 }
 
+const SectionPicture& SectionPictureView::picture() const {
+  static const SectionPicture kNone;
+  return shown_ ? picture_ : kNone;
+}
+
 void SectionPictureView::Redraw() {
-  if (shown_) {
+  image_ = QImage();
+  if (raster_) {
+    picture_ = DrawSectionPicture(*raster_, base1_, base2_, width(), height(), devicePixelRatioF(),
+                                  shapes_);
+  } else if (shown_) {
     picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_,
                                   parts_, shapes_);
   }
@@ -129,6 +185,7 @@ void SectionPictureView::Redraw() {
 }
 
 QImage SectionPictureView::ToImage() const {
+  if (!image_.isNull() && image_.devicePixelRatio() == 1) return image_;
   QImage image(std::max(1, picture_.width), std::max(1, picture_.height), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -139,6 +196,11 @@ QImage SectionPictureView::ToImage() const {
 
 void SectionPictureView::resizeEvent(QResizeEvent*) { Redraw(); }
 
+void SectionPictureView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) image_ = QImage();
+}
+
 void SectionPictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!shown_) {
@@ -146,7 +208,17 @@ void SectionPictureView::paintEvent(QPaintEvent*) {
     if (!empty_text_.isEmpty()) painter.drawText(rect(), Qt::AlignCenter, empty_text_);
     return;
   }
-  PaintSectionPicture(painter, picture_);
+  if (image_.isNull()) {
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::white);
+    QPainter into(&image_);
+    into.setFont(font());
+    PaintSectionPicture(into, picture_);
+    ++images_painted_;
+  }
+  painter.drawImage(QPoint(0, 0), image_);
 }
 
 }  // namespace kestrova

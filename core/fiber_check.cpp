@@ -1,20 +1,19 @@
 #include "core/fiber_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "core/listed_fiber.h"
 
 namespace kestrova {
 namespace {
 
 // The texts the listing writes are plain decimals ("-12.500000", "5E-5",
-// "1E18"), which from_chars reads whatever the locale.
+// "1E18"), read as from_chars reads them whatever the locale.
 double Parse(std::string_view text) {
-  double value = std::numeric_limits<double>::quiet_NaN();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return ListedValue(text, std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -26,7 +25,12 @@ std::string Counted(std::int64_t count) {
 }  // namespace
 
 void FiberCheck::OnFiber(const Fiber& fiber, const FiberTexts& texts) {
-  const double area = Parse(texts.area);
+  // A Print writes runs of one area text: it is read once a run.
+  if (fibers_ == 0 || texts.area != last_area_text_) {
+    last_area_text_ = texts.area;
+    last_area_read_ = Parse(texts.area);
+  }
+  const double area = last_area_read_;
   const double x1 = Parse(texts.coordinate1), x2 = Parse(texts.coordinate2);
   sums_.Add(area, x1, x2);
   plastic_.Add(area, x1, x2);

@@ -62,6 +62,8 @@ class FiberCheck : public FiberObserver {
   // is judged once.
   double last_area_ = 0;
   bool last_area_off_ = false;
+  std::string last_area_text_;
+  double last_area_read_ = 0;
   std::int64_t imprecise_ = 0, not_positive_ = 0, wraps_ = 0;
   std::string imprecise_first_, not_positive_first_, wrap_first_;
   std::string comma_, not_ascii_;  // the first message of each, empty if none

@@ -74,8 +74,19 @@ double TextWidth(std::string_view text) { return kLetter * static_cast<double>(t
 
 std::optional<LabelPlace> FreeLabelPlace(const std::vector<PictureMark>& marks, std::size_t own,
                                          int width, int height, std::string_view text,
-                                         double near_x, double near_y, LabelPlace first) {
+                                         double near_x, double near_y, LabelPlace first,
+                                         const PictureRaster* raster) {
   Occupancy occupancy(width, height);
+  if (raster != nullptr && !raster->coverage.empty() && raster->width > 0) {
+    const double pixel = static_cast<double>(width) / raster->width;
+    for (int y = 0; y < raster->height; ++y) {
+      for (int x = 0; x < raster->width; ++x) {
+        if (raster->coverage[static_cast<std::size_t>(y) * raster->width + x] != 0) {
+          occupancy.TakeRect(x * pixel, y * pixel, (x + 1) * pixel, (y + 1) * pixel);
+        }
+      }
+    }
+  }
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const PictureMark& m = marks[i];
     if (i == own || !std::isfinite(m.x1) || !std::isfinite(m.y1)) continue;

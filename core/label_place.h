@@ -29,9 +29,10 @@ struct LabelPlace {
 };
 
 // `first` is tried first, and kept where it is free; `own` is the label's
-// own mark in `marks`, not counted.
+// own mark in `marks`, not counted. A raster's covered pixels count as marks.
 std::optional<LabelPlace> FreeLabelPlace(const std::vector<PictureMark>& marks, std::size_t own,
                                          int width, int height, std::string_view text,
-                                         double near_x, double near_y, LabelPlace first);
+                                         double near_x, double near_y, LabelPlace first,
+                                         const PictureRaster* raster = nullptr);
 
 }  // namespace kestrova

@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 
 #include "core/check_warning.h"
 #include "core/json_text.h"
 #include "core/label_place.h"
+#include "core/listed_fiber.h"
 #include "core/picture_hatch.h"
 #include "core/shape_primitives.h"
 
@@ -19,19 +21,37 @@ constexpr double kMargin = 36;
 constexpr double kSmallestDot = 1.5;
 
 double Parse(std::string_view text) {
-  double value = std::nan("");
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return ListedValue(text, std::numeric_limits<double>::quiet_NaN());
 }
 
 double TrueRadius(double area) { return area > 0 ? std::sqrt(area / std::numbers::pi) : 0; }
 
 }  // namespace
 
+FiberPoint ParsedFiberPoint(const FiberTexts& texts) {
+  return {Parse(texts.area), Parse(texts.coordinate1), Parse(texts.coordinate2),
+          kPictureFiberColor};
+}
+
 void FiberPointRecorder::OnFiber(const Fiber&, const FiberTexts& texts) {
   if (points_.empty()) first_name_ = std::string(texts.name);
-  points_.push_back(
-      {Parse(texts.area), Parse(texts.coordinate1), Parse(texts.coordinate2), kPictureFiberColor});
+  points_.push_back(ParsedFiberPoint(texts));
+}
+
+PictureMark FiberMark(const SectionPicture& picture, const FiberPoint& f) {
+  const double x = picture.width / 2.0 + (f.x1 - picture.mid1) * picture.scale;
+  const double y = picture.height / 2.0 - (f.x2 - picture.mid2) * picture.scale;
+  if (f.area > 0) {
+    return {PictureMarkKind::kDot,
+            x,
+            y,
+            0,
+            0,
+            TrueRadius(f.area) * picture.scale * picture.dot_factor,
+            f.rgb,
+            {}};
+  }
+  return {PictureMarkKind::kCross, x, y, 0, 0, 3, f.rgb, {}};
 }
 
 void FiberPointRecorder::OnExpect(std::int64_t count) {
@@ -55,7 +75,8 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
                                   int width, int height, const std::vector<PictureKeyEntry>& key,
                                   const std::vector<PicturePart>& parts,
-                                  const PictureShapes& shapes) {
+                                  const PictureShapes& shapes,
+                                  const std::function<void(SectionPicture&)>& more_dots) {
   SectionPicture picture;
   picture.width = width;
   picture.height = height;
@@ -108,6 +129,8 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
       std::min(room1 / std::max(hi1 - lo1, span * 1e-9), room2 / std::max(hi2 - lo2, span * 1e-9));
   picture.scale = s;
   const double mid1 = (lo1 + hi1) / 2, mid2 = (lo2 + hi2) / 2;
+  picture.mid1 = mid1;
+  picture.mid2 = mid2;
   const auto px = [&](double x1) { return width / 2.0 + (x1 - mid1) * s; };
   const auto py = [&](double x2) { return height / 2.0 - (x2 - mid2) * s; };
   picture.dot_factor =
@@ -150,21 +173,13 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   marks.push_back({PictureMarkKind::kText, width - 14.0, ay - 6, 0, 0, 0, kPictureAxisColor, "1"});
   marks.push_back({PictureMarkKind::kText, ax + 6, 14, 0, 0, 0, kPictureAxisColor, "2"});
 
+  picture.fibers_begin = marks.size();
   for (const FiberPoint& f : fibers) {
     if (!std::isfinite(f.x1) || !std::isfinite(f.x2)) continue;
-    if (f.area > 0) {
-      marks.push_back({PictureMarkKind::kDot,
-                       px(f.x1),
-                       py(f.x2),
-                       0,
-                       0,
-                       TrueRadius(f.area) * s * picture.dot_factor,
-                       f.rgb,
-                       {}});
-    } else {
-      marks.push_back({PictureMarkKind::kCross, px(f.x1), py(f.x2), 0, 0, 3, f.rgb, {}});
-    }
+    marks.push_back(FiberMark(picture, f));
   }
+  picture.fibers_end = marks.size();
+  if (more_dots) more_dots(picture);
 
   const auto readable = [&](std::size_t i) {
     return i < fibers.size() && std::isfinite(fibers[i].x1) && std::isfinite(fibers[i].x2);
@@ -239,7 +254,7 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     PictureMark& label = marks[base_labels[at++]];
     if (const std::optional<LabelPlace> place =
             FreeLabelPlace(marks, base_labels[at - 1], width, height, label.text, px(part.base1),
-                           py(part.base2), {label.x1, label.y1})) {
+                           py(part.base2), {label.x1, label.y1}, &picture.raster)) {
       label.x1 = place->x;
       label.y1 = place->y;
     }
@@ -247,18 +262,26 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
   return picture;
 }
 
-std::string SectionPictureSvg(const SectionPicture& picture) {
-  const auto num = [](double v) {
-    char buffer[32];
-    return std::string(
-        buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr);
-  };
-  const auto color = [](std::uint32_t rgb) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(rgb >> shift) & 15];
-    return text;
-  };
+namespace {
+
+std::string SvgNumber(double v) {
+  char buffer[32];
+  return std::string(
+      buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2).ptr);
+}
+
+std::string SvgColor(std::uint32_t rgb) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) text += kHex[(rgb >> shift) & 15];
+  return text;
+}
+
+}  // namespace
+
+std::string SectionPictureSvgHeader(const SectionPicture& picture) {
+  const auto num = SvgNumber;
+  const auto color = SvgColor;
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     std::to_string(picture.width) + "\" height=\"" +
                     std::to_string(picture.height) + "\" viewBox=\"0 0 " +
@@ -300,59 +323,68 @@ std::string SectionPictureSvg(const SectionPicture& picture) {
     }
     svg += "\" fill=\"none\" stroke=\"" + color(kPictureHatchColor) + "\"/>\n";
   }
-  for (const PictureMark& m : picture.marks) {
-    const std::string stroke = "stroke=\"" + color(m.rgb) + "\"";
-    switch (m.kind) {
-      case PictureMarkKind::kDot:
-        svg += "<circle cx=\"" + num(m.x1) + "\" cy=\"" + num(m.y1) + "\" r=\"" + num(m.r) +
-               "\" fill=\"" + color(m.rgb) + "\"/>\n";
-        break;
-      case PictureMarkKind::kRing:
-        svg += "<circle cx=\"" + num(m.x1) + "\" cy=\"" + num(m.y1) + "\" r=\"" + num(m.r) +
-               "\" fill=\"none\" " + stroke + "/>\n";
-        break;
-      case PictureMarkKind::kCross:
-        svg += "<path d=\"M" + num(m.x1 - m.r) + " " + num(m.y1 - m.r) + "L" + num(m.x1 + m.r) +
-               " " + num(m.y1 + m.r) + "M" + num(m.x1 - m.r) + " " + num(m.y1 + m.r) + "L" +
-               num(m.x1 + m.r) + " " + num(m.y1 - m.r) + "\" " + stroke + "/>\n";
-        break;
-      case PictureMarkKind::kLine:
-      case PictureMarkKind::kArrow: {
-        svg += "<path d=\"M" + num(m.x1) + " " + num(m.y1) + "L" + num(m.x2) + " " + num(m.y2);
-        if (m.kind == PictureMarkKind::kArrow) {
-          const double length = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
-          if (length > 0) {
-            const double ux = (m.x2 - m.x1) / length, uy = (m.y2 - m.y1) / length;
-            svg += "M" + num(m.x2 - 8 * ux + 4 * uy) + " " + num(m.y2 - 8 * uy - 4 * ux) + "L" +
-                   num(m.x2) + " " + num(m.y2) + "L" + num(m.x2 - 8 * ux - 4 * uy) + " " +
-                   num(m.y2 - 8 * uy + 4 * ux);
-          }
+  return svg;
+}
+
+std::string SectionPictureSvg(const SectionPicture& picture) {
+  std::string svg = SectionPictureSvgHeader(picture);
+  for (const PictureMark& m : picture.marks) AppendPictureMarkSvg(svg, m);
+  svg += kPictureSvgFooter;
+  return svg;
+}
+
+void AppendPictureMarkSvg(std::string& svg, const PictureMark& m) {
+  const auto num = SvgNumber;
+  const auto color = SvgColor;
+  const std::string stroke = "stroke=\"" + color(m.rgb) + "\"";
+  switch (m.kind) {
+    case PictureMarkKind::kDot:
+      svg += "<circle cx=\"" + num(m.x1) + "\" cy=\"" + num(m.y1) + "\" r=\"" + num(m.r) +
+             "\" fill=\"" + color(m.rgb) + "\"/>\n";
+      break;
+    case PictureMarkKind::kRing:
+      svg += "<circle cx=\"" + num(m.x1) + "\" cy=\"" + num(m.y1) + "\" r=\"" + num(m.r) +
+             "\" fill=\"none\" " + stroke + "/>\n";
+      break;
+    case PictureMarkKind::kCross:
+      svg += "<path d=\"M" + num(m.x1 - m.r) + " " + num(m.y1 - m.r) + "L" + num(m.x1 + m.r) + " " +
+             num(m.y1 + m.r) + "M" + num(m.x1 - m.r) + " " + num(m.y1 + m.r) + "L" +
+             num(m.x1 + m.r) + " " + num(m.y1 - m.r) + "\" " + stroke + "/>\n";
+      break;
+    case PictureMarkKind::kLine:
+    case PictureMarkKind::kArrow: {
+      svg += "<path d=\"M" + num(m.x1) + " " + num(m.y1) + "L" + num(m.x2) + " " + num(m.y2);
+      if (m.kind == PictureMarkKind::kArrow) {
+        const double length = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
+        if (length > 0) {
+          const double ux = (m.x2 - m.x1) / length, uy = (m.y2 - m.y1) / length;
+          svg += "M" + num(m.x2 - 8 * ux + 4 * uy) + " " + num(m.y2 - 8 * uy - 4 * ux) + "L" +
+                 num(m.x2) + " " + num(m.y2) + "L" + num(m.x2 - 8 * ux - 4 * uy) + " " +
+                 num(m.y2 - 8 * uy + 4 * ux);
         }
-        svg += "\" fill=\"none\" " + stroke + "/>\n";
-        break;
       }
-      case PictureMarkKind::kText: {
-        std::string text;
-        for (const char c : m.text) {
-          if (c == '<') {
-            text += "&lt;";
-          } else if (c == '&') {
-            text += "&amp;";
-          } else if (c == '>') {
-            text += "&gt;";
-          } else {
-            text += c;
-          }
+      svg += "\" fill=\"none\" " + stroke + "/>\n";
+      break;
+    }
+    case PictureMarkKind::kText: {
+      std::string text;
+      for (const char c : m.text) {
+        if (c == '<') {
+          text += "&lt;";
+        } else if (c == '&') {
+          text += "&amp;";
+        } else if (c == '>') {
+          text += "&gt;";
+        } else {
+          text += c;
         }
-        svg += "<text x=\"" + num(m.x1) + "\" y=\"" + num(m.y1) +
-               "\" font-family=\"sans-serif\" font-size=\"11\" fill=\"" + color(m.rgb) + "\">" +
-               text + "</text>\n";
-        break;
       }
+      svg += "<text x=\"" + num(m.x1) + "\" y=\"" + num(m.y1) +
+             "\" font-family=\"sans-serif\" font-size=\"11\" fill=\"" + color(m.rgb) + "\">" +
+             text + "</text>\n";
+      break;
     }
   }
-  svg += "</svg>\n";
-  return svg;
 }
 
 }  // namespace kestrova

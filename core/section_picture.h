@@ -34,6 +34,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +68,9 @@ struct PictureKeyEntry {
   std::string text;
   std::uint32_t rgb = kPictureFiberColor;
 };
+
+// A fiber's texts parsed back, as the picture draws it.
+FiberPoint ParsedFiberPoint(const FiberTexts& texts);
 
 // Keeps every fiber's parsed texts and the first fiber's name, for the view.
 class FiberPointRecorder : public FiberObserver {
@@ -131,26 +135,56 @@ struct PictureOutline {
   std::uint32_t rgb = kPictureShapeColor;
 };
 
+// Fibers too many to mark one at a time, drawn as one image in their colour
+// (core/fiber_raster.h): each pixel's coverage, row by row, 0 (none) to 255.
+// Its size is the picture's times the device's pixel ratio.
+struct PictureRaster {
+  int width = 0, height = 0;
+  std::uint32_t rgb = kPictureFiberColor;
+  std::vector<std::uint8_t> coverage;  // empty: no raster
+};
+
 struct SectionPicture {
   int width = 0, height = 0;
-  double scale = 1;       // pixels per length unit
-  double dot_factor = 1;  // dot radius / true radius (1: true size)
+  double scale = 1;           // pixels per length unit
+  double dot_factor = 1;      // dot radius / true radius (1: true size)
+  double mid1 = 0, mid2 = 0;  // the point at the picture's centre, in length units
   // Beneath the marks: the outlines, then the hatching of the area pairs of
   // them share (core/picture_hatch.h), segments {x1, y1, x2, y2}.
   std::vector<PictureOutline> outlines;
   std::vector<std::array<double, 4>> hatching;
   std::vector<PictureMark> marks;
+  // marks[fibers_begin, fibers_end) are the fibers' own; the raster, when
+  // there is one, is painted just before them.
+  std::size_t fibers_begin = 0, fibers_end = 0;
+  PictureRaster raster;
 };
 
+// `more_dots`, when given, draws the fibers that `fibers` leaves out into
+// picture.raster once the frame is set, before the base point's label is
+// placed (core/fiber_raster.h); `fibers` then holds those at the extremes,
+// so that the frame is that of them all.
 SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
                                   int width, int height,
                                   const std::vector<PictureKeyEntry>& key = {},
                                   const std::vector<PicturePart>& parts = {},
-                                  const PictureShapes& shapes = {});
+                                  const PictureShapes& shapes = {},
+                                  const std::function<void(SectionPicture&)>& more_dots = {});
 
-// The picture as an SVG image of its size on a white ground.
+// A fiber's mark in the picture's frame: its dot, or a cross where its area
+// is 0 or negative. Its coordinates are finite.
+PictureMark FiberMark(const SectionPicture& picture, const FiberPoint& fiber);
+
+// The picture as an SVG image of its size on a white ground (its raster left out).
 std::string SectionPictureSvg(const SectionPicture& picture);
+// The same in pieces, for a file written a fiber at a time
+// (core/picture_svg_stream.h): the header holds the white ground and the
+// outlines and hatching beneath the marks,
+// AppendPictureMarkSvg one mark; kPictureSvgFooter ends it.
+std::string SectionPictureSvgHeader(const SectionPicture& picture);
+void AppendPictureMarkSvg(std::string& svg, const PictureMark& mark);
+inline constexpr const char* kPictureSvgFooter = "</svg>\n";
 
 // The round length the scale bar shows: the largest 1, 2 or 5 x 10^k not over `at_most`.
 //   RoundLength(37) -> 20, RoundLength(0.6) -> 0.5, RoundLength(100) -> 100

@@ -97,6 +97,26 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The check window at scale: the pipe page's picture of a million fibers.
+  {
+    kestrova::SectionPage* pipe = window.pages().front();
+    window.page_control()->setCurrentWidget(pipe);
+    auto* count = pipe->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    const QString before = count->text();
+    count->setText(QStringLiteral("1000000"));
+    pipe->Print();
+    QApplication::processEvents();
+    const QString file = dir.filePath(QStringLiteral("check1-million.png"));
+    if (!window.section_check_window()->grab().save(file)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      ++failures;
+    } else {
+      std::printf("%s\n", qPrintable(file));
+    }
+    count->setText(before);
+    pipe->Print();
+  }
+
   // Input files read back: a page's listing, and a file written by hand.
   const QTemporaryDir inputs;
   const QByteArray listing = window.pages().front()->ListingText().toUtf8();

@@ -158,7 +158,7 @@ class SectionCheckWindowTest : public QObject {
     pipe->Print();
     const std::shared_ptr<const PrintedSection> printed = pipe->LastSection();
     QVERIFY(printed != nullptr);
-    QCOMPARE(printed->fibers.size(), std::size_t{20});
+    QCOMPARE(printed->fibers.fibers(), std::int64_t{20});
     ui_.window->ShowSectionCheck();
     QVERIFY(pipe->LastSection() == printed);
     SectionCheckWindow* check = ui_.window->section_check_window();
@@ -269,6 +269,48 @@ class SectionCheckWindowTest : public QObject {
       }
     }
     QCOMPARE(dots, 20);
+  }
+
+  // Past FiberRaster::kExactFibers the picture keeps its dots as one raster.
+  // The view paints it once into a kept image: repaints, a restore and a
+  // switch to another page and back show that image; a new size paints it
+  // again. The exported SVG still holds every fiber.
+  void viewPaintsFromItsKeptImage() {
+    ui_.window->ShowSectionCheck();
+    SectionCheckWindow* check = ui_.window->section_check_window();
+    SectionPictureView* view = check->view();
+    QVERIFY(QTest::qWaitForWindowExposed(check));
+    ui_.window->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("20000"));
+    PageOf(*ui_.window, 1)->Print();
+    QVERIFY(!view->picture().raster.coverage.empty());
+    QVERIFY(view->picture().marks.size() < 40);
+    view->repaint();
+    const std::int64_t painted = view->images_painted();
+    QVERIFY(painted >= 1);
+    check->repaint();
+    check->hide();
+    check->show();
+    view->repaint();
+    QTabWidget* tabs = ui_.window->page_control();
+    tabs->setCurrentIndex(1);
+    view->repaint();
+    tabs->setCurrentIndex(0);
+    view->repaint();
+    QApplication::processEvents();
+    QCOMPARE(view->images_painted(), painted);
+    QVERIFY(!view->picture().raster.coverage.empty());
+
+    view->resize(view->width() + 40, view->height());
+    view->repaint();
+    QCOMPARE(view->images_painted(), painted + 1);
+
+    QTemporaryDir dir;
+    ui_.dialogs->save_file_name = dir.filePath("pipe.svg");
+    QTest::mouseClick(Find<QPushButton>(*check, "ExportSvgButton"), Qt::LeftButton);
+    const QByteArray svg = ReadFileBytes(dir.filePath("pipe.svg"));
+    QVERIFY(svg.endsWith("</svg>\n"));
+    QCOMPARE(svg.count("<circle"), 20000 + 2);  // every fiber, fiber 1's ring, the base point's
+    QCOMPARE(svg.count("fill=\"#0000FF\""), 20000);
   }
 
   void copyTableAndExportThroughTheSeam() {
