@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#ifndef KESTROVA_PICTURES_AS_PNG
 #include <QSvgRenderer>
+#endif
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -59,8 +61,10 @@ void CompositeFigureView::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("尚未输出 Not printed yet"));
     return;
   }
+#ifndef KESTROVA_PICTURES_AS_PNG
   QSvgRenderer renderer(QByteArray::fromStdString(Svg()));
   renderer.render(&painter, QRectF(rect()));
+#endif
 }
 
 CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()> active_page,

@@ -229,7 +229,7 @@ class WindowTest : public QObject {
     QVERIFY(memo->text().empty());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Carlito"));
+    QCOMPARE(QFontInfo(memo->font()).family(), kTextBoxFamily);
     QCOMPARE(memo->font().pixelSize(), 16);
 
     auto* tab = Find<QWidget>(*ui_.window, "TabSheet" + n);
@@ -568,10 +568,10 @@ class WindowTest : public QObject {
   // pixel heights; every Chinese character of the window has a glyph.
   void facesStandInAndChineseHasGlyphs() {
     QCOMPARE(QFontInfo(Find<QLineEdit>(*ui_.window, "Edit1")->font()).family(),
-             QStringLiteral("Liberation Sans"));
+             kWindowFamily);
     QCOMPARE(Find<QLineEdit>(*ui_.window, "Edit1")->font().pixelSize(), 11);
     QCOMPARE(Find<QPushButton>(*ui_.window, "Button1")->font().pixelSize(), 11);
-    QCOMPARE(QFontInfo(TextBoxFont()).family(), QStringLiteral("Carlito"));
+    QCOMPARE(QFontInfo(TextBoxFont()).family(), kTextBoxFamily);
 
     QVERIFY(QFontDatabase::families().contains(kCjkFamily));
     const QFontMetrics cjk{QFont(kCjkFamily)};
