@@ -426,7 +426,11 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("request");
     QTest::newRow("border drag") << "resize";
     QTest::newRow("maximise") << "maximise";
+#ifndef Q_OS_WIN
+    // A request only X11 window managers make (Windows has no full-screen
+    // command for a window).
     QTest::newRow("full screen") << "full screen";
+#endif
     QTest::newRow("geometry") << "geometry";
   }
 
@@ -704,10 +708,15 @@ class WindowTest : public QObject {
   }
 
   // A window made by the program looks in the doc directory of its install
-  // tree, found from the executable's directory.
+  // tree, found from the executable's directory; on Windows the document
+  // lies beside the program.
   void installedHelpDirectoryFollowsTheExecutable() {
     const QString dir = InstalledHelpDirectory();
+#ifdef Q_OS_WIN
+    QCOMPARE(dir, QCoreApplication::applicationDirPath());
+#else
     QVERIFY(dir.endsWith(QStringLiteral("/share/doc/kestrova")));
+#endif
     QVERIFY(QDir::isAbsolutePath(dir));
   }
 
