@@ -104,5 +104,28 @@ kestrova_print() {
 # kestrova_stop: File > Exit (Ctrl+Q), then waits for the program to end.
 kestrova_stop() {
   xdotool key ctrl+q
+  local waited=0
+  while kill -0 "$kestrova_pid" 2>/dev/null && ((waited < 100)); do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill "$kestrova_pid" 2>/dev/null || true
   wait "$kestrova_pid" 2>/dev/null || true
+}
+
+# kestrova_save_listing PATH: File > Save Listing (Ctrl+S), PATH typed into
+# Windows' save box in place of the name offered; returns once the file is
+# there. Wine shows the Linux root as drive Z:.
+kestrova_save_listing() {
+  xdotool key ctrl+s
+  sleep 2
+  xdotool key End shift+Home
+  xdotool type --delay 20 "Z:${1//\//\\}"
+  xdotool key Return
+  local waited=0
+  while [ ! -f "$1" ]; do
+    ((waited < 100)) || return 1
+    sleep 0.1
+    waited=$((waited + 1))
+  done
 }
