@@ -571,8 +571,7 @@ class WindowTest : public QObject {
   // "MS Sans Serif" and "Calibri" stand in as metric-near faces at the same
   // pixel heights; every Chinese character of the window has a glyph.
   void facesStandInAndChineseHasGlyphs() {
-    QCOMPARE(QFontInfo(Find<QLineEdit>(*ui_.window, "Edit1")->font()).family(),
-             kWindowFamily);
+    QCOMPARE(QFontInfo(Find<QLineEdit>(*ui_.window, "Edit1")->font()).family(), kWindowFamily);
     QCOMPARE(Find<QLineEdit>(*ui_.window, "Edit1")->font().pixelSize(), 11);
     QCOMPARE(Find<QPushButton>(*ui_.window, "Button1")->font().pixelSize(), 11);
     QCOMPARE(QFontInfo(TextBoxFont()).family(), kTextBoxFamily);
