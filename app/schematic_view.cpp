@@ -1,7 +1,5 @@
 #include "app/schematic_view.h"
 
-#include "app/asset_picture.h"
-
 #include <QFile>
 #include <QFont>
 #include <QPainter>
@@ -10,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <optional>
 #include <string>
+
+#include "app/asset_picture.h"
 
 // Q_INIT_RESOURCE has to be used outside any namespace.
 static void RegisterAssetResources() {

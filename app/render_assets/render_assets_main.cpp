@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
         !Write(png2, Png(Render(picture, 2 * size.width, 2 * size.height))) ||
         (name == QStringLiteral("kestrova_icon") &&
          !Write(dir.filePath(QStringLiteral("kestrova.ico")), Ico(picture)))) {
-      std::fprintf(stderr, "kestrova-render-assets: cannot write in %s\n",
-                   qPrintable(dir.path()));
+      std::fprintf(stderr, "kestrova-render-assets: cannot write in %s\n", qPrintable(dir.path()));
       return 1;
     }
   }
