@@ -155,7 +155,7 @@ class FileMenuTest : public QObject {
   // temporary file beside it; the error box names the file and the reason.
   void failedSaveLeavesTheOldFileWhole() {
 #ifdef Q_OS_WIN
-    QSKIP("Windows has no file size limit to make a write fail part way");
+    QSKIP("Windows has no file size limit to make a write fail half way");
 #else
     PrintPage(*ui_.window, 5);
     const QString path = dir_.filePath("old.inp");
