@@ -10,12 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#ifndef KESTROVA_PICTURES_AS_PNG
-#include <QSvgRenderer>
-#endif
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,9 +20,10 @@
 #include "app/file_saving.h"
 #include "app/fonts.h"
 #include "app/section_page.h"
+#include "app/section_picture_view.h"
 #include "core/check_report.h"
-#include "core/composite_figure.h"
 #include "core/composite_file.h"
+#include "core/composite_picture.h"
 #include "core/number_text.h"
 #include "sections/page_table.h"
 
@@ -44,28 +41,6 @@ const QString kListingFilter = QStringLiteral("ABAQUS input (*.inp);;All files (
 enum Column { kPage, kSizes, kMaterial, kFibers, kFirst, kLast, kColumns };
 
 }  // namespace
-
-CompositeFigureView::CompositeFigureView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(360, 360);
-}
-
-std::string CompositeFigureView::Svg() const {
-  if (print_ == nullptr) return {};
-  return CompositeFigureSvg(*print_, width(), height());
-}
-
-void CompositeFigureView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (print_ == nullptr) {
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("尚未输出 Not printed yet"));
-    return;
-  }
-#ifndef KESTROVA_PICTURES_AS_PNG
-  QSvgRenderer renderer(QByteArray::fromStdString(Svg()));
-  renderer.render(&painter, QRectF(rect()));
-#endif
-}
 
 CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()> active_page,
                                  std::function<std::string()> decimal_separator, QWidget* parent)
@@ -146,8 +121,10 @@ CompositeWindow::CompositeWindow(Dialogs& dialogs, std::function<SectionPage*()>
   listing_box_->setFont(TextBoxFont());
   listing_box_->setUndoRedoEnabled(false);
 
-  figure_ = new CompositeFigureView(this);
+  figure_ = new SectionPictureView(this);
   figure_->setObjectName(QStringLiteral("CompositeFigure"));
+  figure_->setMinimumSize(360, 360);
+  figure_->SetEmptyText(QStringLiteral("尚未输出 Not printed yet"));
 
   auto* left = new QVBoxLayout;
   left->addLayout(part_buttons);
@@ -271,7 +248,9 @@ void CompositeWindow::Print() {
   QString shown = QString::fromStdString(listing_);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   listing_box_->setPlainText(shown);
-  figure_->SetPrint(&print_);
+  CompositePictureInput picture = CompositePictureOf(composite_, print_);
+  figure_->SetFibers(std::move(picture.fibers), {}, 0, 0, std::move(picture.key),
+                     std::move(picture.parts));
   ShowParts();
 
   QStringList status;
@@ -332,7 +311,7 @@ void CompositeWindow::Clear() {
   listing_box_->clear();
   ShowCheck(check_table_, check_warnings_, nullptr);
   status_->clear();
-  figure_->SetPrint(nullptr);
+  figure_->Clear();
   start_edit_->setText(QString::fromLatin1(kCompositeStartInitial));
   ShowParts();
   emit Printed();

@@ -34,26 +34,7 @@ namespace kestrova {
 
 class Dialogs;
 class SectionPage;
-
-// Shows a composite's figure (CompositeFigureSvg) scaled to the widget.
-class CompositeFigureView : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit CompositeFigureView(QWidget* parent = nullptr);
-  void SetPrint(const CompositePrint* print) {
-    print_ = print;
-    update();
-  }
-  // The SVG of what is shown, at the widget's size ("" before a Print).
-  std::string Svg() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  const CompositePrint* print_ = nullptr;
-};
+class SectionPictureView;
 
 class CompositeWindow : public QWidget {
   Q_OBJECT
@@ -67,6 +48,8 @@ class CompositeWindow : public QWidget {
 
   const Composite& composite() const { return composite_; }
   const CompositePrint& last_print() const { return print_; }
+  // The picture of the last Print as shown (core/composite_picture.h).
+  const SectionPictureView& figure() const { return *figure_; }
   // The listing of the last Print, CR LF ends, as Copy and Save write it.
   const std::string& listing() const { return listing_; }
   // The check of the last Print as text, as --check writes it ("" before one).
@@ -107,7 +90,7 @@ class CompositeWindow : public QWidget {
   QPushButton* add_button_ = nullptr;
   std::vector<QPushButton*> need_parts_;  // enabled while the list has parts
   QLineEdit* start_edit_ = nullptr;
-  CompositeFigureView* figure_ = nullptr;
+  SectionPictureView* figure_ = nullptr;  // the composite's picture
   QPlainTextEdit* listing_box_ = nullptr;
   QLabel* status_ = nullptr;
   QVBoxLayout* right_ = nullptr;         // the figure, and below it the section check

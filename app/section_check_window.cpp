@@ -188,7 +188,6 @@ void SectionCheckWindow::showEvent(QShowEvent* event) {
     if (!geometry.isEmpty()) restoreGeometry(geometry);
   }
   QSettings().setValue(kOpenKey, true);
-  for (SectionPage* page : pages_) page->set_section_check_wanted(true);
   QWidget::showEvent(event);
   Follow();
 }
@@ -198,7 +197,6 @@ void SectionCheckWindow::closeEvent(QCloseEvent* event) {
   // destroys it without closing it, so it comes back then.
   QSettings().setValue(kOpenKey, false);
   SaveGeometry();
-  for (SectionPage* page : pages_) page->set_section_check_wanted(false);
   QWidget::closeEvent(event);
 }
 

@@ -18,7 +18,7 @@
 #include "app/page_layout.h"
 #include "app/print_progress.h"
 #include "app/schematic_view.h"
-#include "core/print.h"
+#include "core/checked_print.h"
 
 namespace kestrova {
 namespace {
@@ -31,16 +31,6 @@ QString Q(std::string_view text) {
 const QString kElementTipZh = QStringLiteral("包含Rebar的集合单元编号或名称");
 const QString kElementTipEn =
     QStringLiteral("Element number or name of the element set that contains these rebar");
-
-// Print reads the page's edits and material box through this.
-class PageFieldTexts : public FieldTexts {
- public:
-  explicit PageFieldTexts(const SectionPage& page) : page_(page) {}
-  std::string Text(const FieldSpec& field) const override { return page_.FieldText(field); }
-
- private:
-  const SectionPage& page_;
-};
 
 // The listing goes into the text box as the Print writes it: the box fills
 // while the Print runs, and what a stopped Print wrote is there already.
@@ -245,41 +235,28 @@ void SectionPage::Print() {
   CheckFigure figure(figure_view_->width(), figure_view_->height());
   PrintResult result;
   std::int64_t cancelled_after = 0;
-  printed_texts_.clear();
-  for (const FieldSpec& field : spec_.fields)
-    printed_texts_[std::string(field.name)] = FieldText(field);
-  printed_separator_ = decimal_separator_();
+  // The fields as they stand at the click, for the Print and its check alike.
+  std::map<std::string, std::string> fields;
+  for (const FieldSpec& field : spec_.fields) fields[std::string(field.name)] = FieldText(field);
+  const NamedFieldTexts texts(std::move(fields));
   printed_section_.reset();
-  auto section = std::make_shared<PrintedSection>();
-  FiberCheck fiber_check;
-  FiberPointRecorder points;
-  FiberObservers observers;
-  observers.Add(fiber_check);
-  observers.Add(points);
+  CheckedPrint checked;
   {
     PrintProgress progress(window(), progress_delay_);
     PrintOptions options;
-    options.decimal_separator = printed_separator_;
-    if (section_check_wanted_) options.observer = &observers;
+    options.decimal_separator = decimal_separator_();
     options.fiber_limit = kWindowFiberLimit;
     options.progress_every = kProgressEvery;
     options.progress = [&progress](std::int64_t written) { progress.Report(written); };
-    result = RunPrint(spec_, PageFieldTexts(*this), sink, figure, options);
+    checked = RunCheckedPrint(spec_, texts, sink, figure, options, CheckedPicture::kRecorded);
     cancelled_after = progress.cancelled_after();
   }
-  printed_ = true;
-  if (section_check_wanted_) {
-    section->check = CheckSection(spec_, NamedFieldTexts(printed_texts_), printed_separator_,
-                                  result, fiber_check);
-    section->fibers = points.points();
-    section->first_name = points.first_name();
-    printed_section_ = std::move(section);
-  } else if (result.end == PrintEnd::kCancelled) {
-    // Run again it would complete: keep what the user saw, a cancelled Print.
-    section->check.end = PrintEnd::kCancelled;
-    section->check.fiber_count = cancelled_after;
-    printed_section_ = std::move(section);
-  }
+  result = checked.result;
+  auto section = std::make_shared<PrintedSection>();
+  section->check = std::move(checked.check);
+  section->fibers = std::move(checked.fibers);
+  section->first_name = std::move(checked.first_name);
+  printed_section_ = std::move(section);
 
   figure_view_->SetSteps(figure.TakeSteps());
 
@@ -311,34 +288,6 @@ void SectionPage::TakeUserToField(std::string_view name) {
   if (widget == material_box_ && material_box_->lineEdit() != nullptr) {
     material_box_->lineEdit()->selectAll();
   }
-}
-
-std::shared_ptr<const PrintedSection> SectionPage::LastSection() {
-  if (!printed_ || printed_section_) return printed_section_;
-  // Nothing is shown: the listing goes nowhere and the figure keeps no steps.
-  class NoSink : public ListingSink {
-   public:
-    void Clear() override {}
-    void Write(std::string_view) override {}
-  } sink;
-  CheckFigure figure(spec_.figure_width, spec_.figure_height, false);
-  FiberCheck fiber_check;
-  FiberPointRecorder points;
-  FiberObservers observers;
-  observers.Add(fiber_check);
-  observers.Add(points);
-  PrintOptions options;
-  options.decimal_separator = printed_separator_;
-  options.fiber_limit = kWindowFiberLimit;
-  options.observer = &observers;
-  const NamedFieldTexts texts(printed_texts_);
-  const PrintResult result = RunPrint(spec_, texts, sink, figure, options);
-  auto section = std::make_shared<PrintedSection>();
-  section->check = CheckSection(spec_, texts, printed_separator_, result, fiber_check);
-  section->fibers = points.points();
-  section->first_name = points.first_name();
-  printed_section_ = std::move(section);
-  return printed_section_;
 }
 
 void SectionPage::Copy() {

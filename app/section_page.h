@@ -85,13 +85,10 @@ class SectionPage : public QWidget {
   // then show only part of the section.
   std::optional<std::int64_t> cancelled_after() const { return cancelled_after_; }
 
-  // Whether each Print checks its section as it writes (the check window is
-  // open); otherwise a Print costs nothing more.
-  void set_section_check_wanted(bool wanted) { section_check_wanted_ = wanted; }
-  // The last Print's section check, or nullptr before any Print. A Print
-  // made while the check was not wanted is run once more now, from the
-  // texts it read, without the text box or the figure.
-  std::shared_ptr<const PrintedSection> LastSection();
+  // The last Print's section check, or nullptr before any Print: every
+  // Print checks its section as it writes (RunCheckedPrint), whether the
+  // check window is open or not, so that opening it prints nothing again.
+  std::shared_ptr<const PrintedSection> LastSection() const { return printed_section_; }
 
  public slots:
   // The controls may not exist yet (see Build()): every public slot, a new one
@@ -143,10 +140,6 @@ class SectionPage : public QWidget {
   QPushButton* clear_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
 
-  bool section_check_wanted_ = false;
-  bool printed_ = false;
-  std::map<std::string, std::string> printed_texts_;  // by field name
-  std::string printed_separator_;
   std::shared_ptr<const PrintedSection> printed_section_;
 };
 

@@ -64,9 +64,11 @@ SectionPictureView::SectionPictureView(QWidget* parent) : QWidget(parent) {
 }
 
 void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string first_name,
-                                   double base1, double base2, std::vector<PictureKeyEntry> key) {
+                                   double base1, double base2, std::vector<PictureKeyEntry> key,
+                                   std::vector<PicturePart> parts) {
   fibers_ = std::move(fibers);
   key_ = std::move(key);
+  parts_ = std::move(parts);
   first_name_ = std::move(first_name);
   base1_ = base1;
   base2_ = base2;
@@ -77,13 +79,15 @@ void SectionPictureView::SetFibers(std::vector<FiberPoint> fibers, std::string f
 void SectionPictureView::Clear() {
   shown_ = false;
   fibers_.clear();
+  parts_.clear();
   picture_ = {};
   update();
 }
 
 void SectionPictureView::Redraw() {
   if (shown_) {
-    picture_ = DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_);
+    picture_ =
+        DrawSectionPicture(fibers_, first_name_, base1_, base2_, width(), height(), key_, parts_);
   }
   update();
 }
@@ -103,6 +107,7 @@ void SectionPictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!shown_) {
     painter.fillRect(rect(), Qt::white);
+    if (!empty_text_.isEmpty()) painter.drawText(rect(), Qt::AlignCenter, empty_text_);
     return;
   }
   PaintSectionPicture(painter, picture_);

@@ -4,6 +4,7 @@
 // size; the widget only replays its marks.
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -23,9 +24,15 @@ class SectionPictureView : public QWidget {
  public:
   explicit SectionPictureView(QWidget* parent = nullptr);
 
-  // `key`: the picture's key of materials, if any.
+  // `key`: the picture's key of materials or parts, if any; `parts`: a
+  // composite's parts (DrawSectionPicture).
   void SetFibers(std::vector<FiberPoint> fibers, std::string first_name, double base1, double base2,
-                 std::vector<PictureKeyEntry> key = {});
+                 std::vector<PictureKeyEntry> key = {}, std::vector<PicturePart> parts = {});
+  // Shown in the middle while there are no fibers ("": a blank view).
+  void SetEmptyText(QString text) {
+    empty_text_ = std::move(text);
+    update();
+  }
   void Clear();
   bool has_fibers() const { return shown_; }
   // The drawing at the view's present size.
@@ -44,6 +51,8 @@ class SectionPictureView : public QWidget {
   std::string first_name_;
   double base1_ = 0, base2_ = 0;
   std::vector<PictureKeyEntry> key_;
+  std::vector<PicturePart> parts_;
+  QString empty_text_;
   SectionPicture picture_;
 };
 

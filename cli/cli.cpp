@@ -14,6 +14,7 @@
 #include "cli/inspect_command.h"
 #include "cli/streamed_file.h"
 #include "core/check_report.h"
+#include "core/checked_print.h"
 #include "core/fiber_csv.h"
 #include "core/message_token.h"
 #include "core/print.h"
@@ -182,14 +183,12 @@ int RunPageCli(const CliArguments& read, PageOperands operands,
   PrintOptions options;
   options.decimal_separator = separator;
 
-  // The check's observers exist only when asked for; the files stream as the
-  // listing is written.
+  // The check runs only when asked for; the files stream as the listing is
+  // written.
   FiberObservers observers;
-  FiberCheck fiber_check;
   StreamedFile json_file, csv_file;
   std::optional<SectionJsonWriter> json;
   std::optional<FiberCsvWriter> csv;
-  if (read.check || read.json) observers.Add(fiber_check);
   for (auto [path, file] : {std::pair{&read.json, &json_file}, std::pair{&read.csv, &csv_file}}) {
     if (*path && (file->file = OpenForWriting(**path)) == nullptr) {
       std::fprintf(err, "kestrova-cli: cannot create '%s': %s\n", (*path)->c_str(),
@@ -208,11 +207,17 @@ int RunPageCli(const CliArguments& read, PageOperands operands,
   }
   if (!observers.empty()) options.observer = &observers;
 
-  const PrintResult result = RunPrint(*page, texts, sink, figure, options);
+  PrintResult result;
+  std::optional<SectionCheck> check;
+  if (read.check || read.json) {
+    CheckedPrint checked = RunCheckedPrint(*page, texts, sink, figure, options);
+    result = std::move(checked.result);
+    check = std::move(checked.check);
+  } else {
+    result = RunPrint(*page, texts, sink, figure, options);
+  }
 
   bool written = std::fflush(out) == 0 && !sink.failed();
-  std::optional<SectionCheck> check;
-  if (read.check || read.json) check = CheckSection(*page, texts, separator, result, fiber_check);
   if (json) {
     json->End(result, *check);
     if (!json_file.Close()) written = false;

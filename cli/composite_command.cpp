@@ -11,9 +11,9 @@
 #include "cli/file_open.h"
 #include "cli/streamed_file.h"
 #include "core/check_report.h"
-#include "core/composite_figure.h"
 #include "core/composite_file.h"
 #include "core/composite_json.h"
+#include "core/composite_picture.h"
 #include "core/fiber_csv.h"
 #include "core/message_token.h"
 #include "core/section_json.h"
@@ -158,7 +158,9 @@ int RunCompositeCli(const CliArguments& read, const CompositeOperands& operands,
     csv->Finish();
     if (!csv_file.Close()) written = false;
   }
-  if (read.svg && !WriteWhole(*read.svg, CompositeFigureSvg(print, kFigureSize, kFigureSize))) {
+  if (read.svg && !WriteWhole(*read.svg, SectionPictureSvg(DrawCompositePicture(
+                                             CompositePictureOf(composite, print), kFigureSize,
+                                             kFigureSize)))) {
     written = false;
   }
   if (!written) {

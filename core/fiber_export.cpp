@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "core/fiber_check.h"
+#include "core/checked_print.h"
 #include "core/fiber_csv.h"
-#include "core/print.h"
-#include "core/section_check.h"
 #include "core/section_json.h"
 
 namespace kestrova {
@@ -14,27 +12,28 @@ FiberExport ExportFibers(const PageSpec& page, const FieldTexts& texts,
                          const std::string& decimal_separator, FiberFormat format) {
   FiberExport out;
   const auto append = [&out](std::string_view piece) { out.text.append(piece); };
-  FiberObservers observers;
-  FiberCheck fibers;
   std::optional<SectionJsonWriter> json;
   std::optional<FiberCsvWriter> csv;
+  PrintOptions options;
+  options.decimal_separator = decimal_separator;
   if (format == FiberFormat::kJson) {
-    observers.Add(fibers);
     json.emplace(append);
     json->Begin(page, texts);
-    observers.Add(*json);
+    options.observer = &*json;
   } else {
     csv.emplace(append);
-    observers.Add(*csv);
+    options.observer = &*csv;
   }
   StringListingSink sink;
   CheckFigure figure(page.figure_width, page.figure_height, false);
-  PrintOptions options;
-  options.decimal_separator = decimal_separator;
-  options.observer = &observers;
-  const PrintResult result = RunPrint(page, texts, sink, figure, options);
-  if (json) json->End(result, CheckSection(page, texts, decimal_separator, result, fibers));
-  if (csv) csv->Finish();
+  if (json) {
+    const CheckedPrint checked = RunCheckedPrint(page, texts, sink, figure, options);
+    json->End(checked.result, checked.check);
+  } else {
+    // The CSV has no check: a plain Print.
+    RunPrint(page, texts, sink, figure, options);
+    csv->Finish();
+  }
   out.listing = sink.text();
   return out;
 }

@@ -6,6 +6,7 @@
 //   PrintResult result = RunPrint(page, texts, sink, figure, options);
 //   SectionCheck check = CheckSection(page, texts, separator, result, fibers);
 //   check.fibers->I11, check.exact->I11, RelativeError(...)
+// which RunCheckedPrint (core/checked_print.h) does for every front end.
 //
 // The page's knowledge (its exact shape and its own warnings) is the page's
 // shape_check; the fields are read again only after a completed Print, when

@@ -42,13 +42,26 @@ double RoundLength(double at_most) {
 
 SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
-                                  int width, int height, const std::vector<PictureKeyEntry>& key) {
+                                  int width, int height, const std::vector<PictureKeyEntry>& key,
+                                  const std::vector<PicturePart>& parts) {
   SectionPicture picture;
   picture.width = width;
   picture.height = height;
 
-  // The extent: every fiber at its true size, and the base point.
+  // A page is one part, in the page's marks' colours.
+  const bool composite = !parts.empty();
+  const std::vector<PicturePart> own = {{0, fibers.size(), base1, base2, 0x000000, first_name}};
+  const std::vector<PicturePart>& drawn = composite ? parts : own;
+
+  // The extent: every fiber at its true size, and the base points.
   double lo1 = base1, hi1 = base1, lo2 = base2, hi2 = base2, largest = 0;
+  for (const PicturePart& part : drawn) {
+    if (!std::isfinite(part.base1) || !std::isfinite(part.base2)) continue;
+    lo1 = std::min(lo1, part.base1);
+    hi1 = std::max(hi1, part.base1);
+    lo2 = std::min(lo2, part.base2);
+    hi2 = std::max(hi2, part.base2);
+  }
   for (const FiberPoint& f : fibers) {
     if (!std::isfinite(f.x1) || !std::isfinite(f.x2)) continue;
     const double r = TrueRadius(f.area);
@@ -72,12 +85,12 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
       largest * s > 0 && largest * s < kSmallestDot ? kSmallestDot / (largest * s) : 1;
 
   auto& marks = picture.marks;
-  // Axes through the base point, across the whole picture.
-  const double bx = px(base1), by = py(base2);
-  marks.push_back({PictureMarkKind::kArrow, 4, by, width - 4.0, by, 0, kPictureAxisColor, {}});
-  marks.push_back({PictureMarkKind::kArrow, bx, height - 4.0, bx, 4, 0, kPictureAxisColor, {}});
-  marks.push_back({PictureMarkKind::kText, width - 14.0, by - 6, 0, 0, 0, kPictureAxisColor, "1"});
-  marks.push_back({PictureMarkKind::kText, bx + 6, 14, 0, 0, 0, kPictureAxisColor, "2"});
+  // Axes through the base point (a composite's origin), across the whole picture.
+  const double ax = px(base1), ay = py(base2);
+  marks.push_back({PictureMarkKind::kArrow, 4, ay, width - 4.0, ay, 0, kPictureAxisColor, {}});
+  marks.push_back({PictureMarkKind::kArrow, ax, height - 4.0, ax, 4, 0, kPictureAxisColor, {}});
+  marks.push_back({PictureMarkKind::kText, width - 14.0, ay - 6, 0, 0, 0, kPictureAxisColor, "1"});
+  marks.push_back({PictureMarkKind::kText, ax + 6, 14, 0, 0, 0, kPictureAxisColor, "2"});
 
   for (const FiberPoint& f : fibers) {
     if (!std::isfinite(f.x1) || !std::isfinite(f.x2)) continue;
@@ -95,23 +108,34 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     }
   }
 
-  marks.push_back({PictureMarkKind::kRing, bx, by, 0, 0, 5, 0x000000, {}});
-  marks.push_back({PictureMarkKind::kCross, bx, by, 0, 0, 5, 0x000000, {}});
-  const std::size_t base_label = marks.size();
-  marks.push_back({PictureMarkKind::kText, bx + 7, by + 16, 0, 0, 0, 0x000000, "base point"});
+  const auto readable = [&](std::size_t i) {
+    return i < fibers.size() && std::isfinite(fibers[i].x1) && std::isfinite(fibers[i].x2);
+  };
+  std::vector<std::size_t> base_labels;
+  for (const PicturePart& part : drawn) {
+    if (std::isfinite(part.base1) && std::isfinite(part.base2)) {
+      const double bx = px(part.base1), by = py(part.base2);
+      marks.push_back({PictureMarkKind::kRing, bx, by, 0, 0, 5, part.rgb, {}});
+      marks.push_back({PictureMarkKind::kCross, bx, by, 0, 0, 5, part.rgb, {}});
+      base_labels.push_back(marks.size());
+      marks.push_back({PictureMarkKind::kText, bx + 7, by + 16, 0, 0, 0, part.rgb, "base point"});
+    }
 
-  if (!fibers.empty() && std::isfinite(fibers[0].x1) && std::isfinite(fibers[0].x2)) {
-    const double fx = px(fibers[0].x1), fy = py(fibers[0].x2);
-    const double ring = std::max(4.0, TrueRadius(fibers[0].area) * s * picture.dot_factor + 3);
-    marks.push_back({PictureMarkKind::kRing, fx, fy, 0, 0, ring, kPictureMarkColor, {}});
+    if (part.count == 0 || !readable(part.first)) continue;
+    const FiberPoint& first = fibers[part.first];
+    const std::uint32_t rgb = composite ? part.rgb : kPictureMarkColor;
+    const double fx = px(first.x1), fy = py(first.x2);
+    const double ring = std::max(4.0, TrueRadius(first.area) * s * picture.dot_factor + 3);
+    marks.push_back({PictureMarkKind::kRing, fx, fy, 0, 0, ring, rgb, {}});
     // The name goes on the side with room for it (about 6 pixels a letter).
-    const double name_width = 6.5 * static_cast<double>(first_name.size());
+    const double name_width = 6.5 * static_cast<double>(part.first_name.size());
     const double name_x =
         fx + ring + 2 + name_width <= width ? fx + ring + 2 : fx - ring - 2 - name_width;
     marks.push_back({PictureMarkKind::kText, std::max(0.0, name_x), std::max(12.0, fy - ring - 2),
-                     0, 0, 0, kPictureMarkColor, first_name});
-    if (fibers.size() > 1 && std::isfinite(fibers[1].x1) && std::isfinite(fibers[1].x2)) {
-      const double dx = px(fibers[1].x1) - fx, dy = py(fibers[1].x2) - fy;
+                     0, 0, 0, rgb, part.first_name});
+    if (part.count > 1 && readable(part.first + 1)) {
+      const FiberPoint& second = fibers[part.first + 1];
+      const double dx = px(second.x1) - fx, dy = py(second.x2) - fy;
       const double length = std::hypot(dx, dy);
       if (length > 0) {
         const double reach = std::clamp(length, 24.0, 48.0);
@@ -121,7 +145,7 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                          fx + dx / length * (ring + reach),
                          fy + dy / length * (ring + reach),
                          0,
-                         kPictureMarkColor,
+                         rgb,
                          {}});
       }
     }
@@ -144,12 +168,18 @@ SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
     marks.push_back({PictureMarkKind::kText, 18, y, 0, 0, 0, key[i].rgb, key[i].text});
   }
 
-  // The base point's label where it covers no mark.
-  PictureMark& label = marks[base_label];
-  if (const std::optional<LabelPlace> place = FreeLabelPlace(
-          marks, base_label, width, height, label.text, bx, by, {label.x1, label.y1})) {
-    label.x1 = place->x;
-    label.y1 = place->y;
+  // Each base point's label where it covers no mark (the labels placed
+  // before it among them).
+  std::size_t at = 0;
+  for (const PicturePart& part : drawn) {
+    if (!std::isfinite(part.base1) || !std::isfinite(part.base2)) continue;
+    PictureMark& label = marks[base_labels[at++]];
+    if (const std::optional<LabelPlace> place =
+            FreeLabelPlace(marks, base_labels[at - 1], width, height, label.text, px(part.base1),
+                           py(part.base2), {label.x1, label.y1})) {
+      label.x1 = place->x;
+      label.y1 = place->y;
+    }
   }
   return picture;
 }

@@ -16,12 +16,18 @@
 //   - the key, when one is given: a line per entry at the top left, a dot and
 //     the text in the entry's colour.
 //
+// A composite's picture gives its parts (PicturePart): the axes then run
+// through (base1, base2), the composite's origin, unmarked, and each part's
+// base point and fiber 1 are drawn as a page's are, in the part's colour.
+//
 // Pixels: origin top left, y downwards; one length unit is `scale` pixels
 // both ways.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/listing.h"
@@ -50,11 +56,21 @@ class FiberPointRecorder : public FiberObserver {
  public:
   void OnFiber(const Fiber& fiber, const FiberTexts& texts) override;
   const std::vector<FiberPoint>& points() const { return points_; }
+  std::vector<FiberPoint> TakePoints() { return std::move(points_); }
   const std::string& first_name() const { return first_name_; }
 
  private:
   std::vector<FiberPoint> points_;
   std::string first_name_;
+};
+
+// A part of a composite's picture: fibers[first, first + count) are its own.
+//   {0, 40, 0, 0, PartColor(0)}: the box, fibers 1 to 40, base point (0, 0)
+struct PicturePart {
+  std::size_t first = 0, count = 0;
+  double base1 = 0, base2 = 0;
+  std::uint32_t rgb = kPictureFiberColor;
+  std::string first_name;  // its fiber 1's name
 };
 
 enum class PictureMarkKind {
@@ -83,7 +99,8 @@ struct SectionPicture {
 SectionPicture DrawSectionPicture(const std::vector<FiberPoint>& fibers,
                                   const std::string& first_name, double base1, double base2,
                                   int width, int height,
-                                  const std::vector<PictureKeyEntry>& key = {});
+                                  const std::vector<PictureKeyEntry>& key = {},
+                                  const std::vector<PicturePart>& parts = {});
 
 // The picture as an SVG image of its size on a white ground.
 std::string SectionPictureSvg(const SectionPicture& picture);

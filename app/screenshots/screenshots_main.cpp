@@ -2,7 +2,8 @@
 // texts and writes the window as DIR/page1.png .. DIR/page7.png, then the
 // section check window on each page as DIR/check1.png .. DIR/check7.png,
 // then File > Open Input File… on the pipe page's listing and on a
-// hand-written file as DIR/input1.png and DIR/input2.png.
+// hand-written file as DIR/input1.png and DIR/input2.png, and the composite
+// window with the box and the circle of bars as DIR/composite.png.
 // Boxes that Print would show are written to standard error instead.
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "app/composite_window.h"
 #include "app/dialogs.h"
 #include "app/input_file_window.h"
 #include "app/main_window.h"
@@ -128,6 +130,24 @@ int main(int argc, char** argv) {
     } else {
       std::printf("%s\n", qPrintable(shot));
     }
+  }
+
+  // A composite: the box page's section with the circle page's bars inside.
+  window.ShowCompositeWindow();
+  kestrova::CompositeWindow* composite = window.composite_window();
+  for (kestrova::SectionPage* page : window.pages()) {
+    if (page->spec().cli_name != "box" && page->spec().cli_name != "circle") continue;
+    window.page_control()->setCurrentWidget(page);
+    composite->AddActivePage();
+  }
+  composite->Print();
+  QApplication::processEvents();
+  const QString shot = dir.filePath(QStringLiteral("composite.png"));
+  if (!composite->grab().save(shot)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(shot));
+    ++failures;
+  } else {
+    std::printf("%s\n", qPrintable(shot));
   }
   return failures == 0 ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "app/composite_window.h"
+#include "app/section_picture_view.h"
+#include "core/composite_picture.h"
 #include "window_fixture.h"
 
 using namespace kestrova;
@@ -124,6 +126,34 @@ class CompositeFileWindowTest : public QObject {
              dir_->filePath("bad.txt") +
                  ": line 3: field 'A' holds ',': composite files write reals with '.'");
     QCOMPARE(composite->composite().parts.size(), std::size_t{1});
+  }
+
+  // The figure is the core's composite picture at the view's size, painted
+  // as the check window paints its own (no SVG between).
+  void printShowsTheCompositesSectionPicture() {
+    CompositeWindow* composite = Composite(".");
+    Write(dir_->filePath("parts.txt"), "box\ncircle D=100 n=6 A=50\n");
+    ui_.dialogs->open_answers = {dir_->filePath("parts.txt")};
+    composite->OpenComposite();
+    QVERIFY(!composite->figure().has_fibers());
+    composite->Print();
+    const SectionPictureView& view = composite->figure();
+    QVERIFY(view.has_fibers());
+    const SectionPicture expected =
+        DrawCompositePicture(CompositePictureOf(composite->composite(), composite->last_print()),
+                             view.width(), view.height());
+    const SectionPicture& shown = view.picture();
+    QCOMPARE(shown.marks.size(), expected.marks.size());
+    QStringList key;
+    for (std::size_t i = 0; i < shown.marks.size(); ++i) {
+      QCOMPARE(shown.marks[i].rgb, expected.marks[i].rgb);
+      QCOMPARE(shown.marks[i].x1, expected.marks[i].x1);
+      if (shown.marks[i].text.starts_with("part "))
+        key << QString::fromStdString(shown.marks[i].text);
+    }
+    QCOMPARE(key, (QStringList{"part 1 (box)", "part 2 (circle)"}));
+    composite->Clear();
+    QVERIFY(!view.has_fibers());
   }
 
  private:

@@ -23,7 +23,7 @@
 
 #include "app/section_picture_view.h"
 #include "core/check_report.h"
-#include "core/section_check.h"
+#include "core/checked_print.h"
 #include "sections/page_table.h"
 #include "window_fixture.h"
 
@@ -36,11 +36,7 @@ namespace {
 SectionCheck CoreCheck(const PageSpec& page) {
   StringListingSink sink;
   CheckFigure figure(page.figure_width, page.figure_height, false);
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  const PrintResult result = RunPrint(page, NamedFieldTexts(), sink, figure, options);
-  return CheckSection(page, NamedFieldTexts(), ".", result, fibers);
+  return RunCheckedPrint(page, NamedFieldTexts(), sink, figure).check;
 }
 
 class SectionCheckWindowTest : public QObject {
@@ -153,10 +149,17 @@ class SectionCheckWindowTest : public QObject {
     QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(10, 0))));
   }
 
-  // Printed while the window was closed: opening it runs the check then.
+  // Printed while the window was closed: the Print checked itself, and
+  // opening the window shows that check without printing again.
   void pageSwitchShowsEachPagesOwnLastPrint() {
-    PageOf(*ui_.window, 1)->Print();
+    SectionPage* pipe = PageOf(*ui_.window, 1);
+    QVERIFY(pipe->LastSection() == nullptr);
+    pipe->Print();
+    const std::shared_ptr<const PrintedSection> printed = pipe->LastSection();
+    QVERIFY(printed != nullptr);
+    QCOMPARE(printed->fibers.size(), std::size_t{20});
     ui_.window->ShowSectionCheck();
+    QVERIFY(pipe->LastSection() == printed);
     SectionCheckWindow* check = ui_.window->section_check_window();
     QCOMPARE(check->TableText(), QString::fromStdString(CheckReportText(CoreCheck(Pages()[0]))));
     ui_.window->page_control()->setCurrentIndex(3);

@@ -30,11 +30,7 @@ double JsonNumberAfter(const std::string& json, const std::string& key, std::siz
 }
 
 SectionCheck InProcessCheck(const std::string& page, std::map<std::string, std::string> fields) {
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  const testing::PagePrint p = testing::PrintPage(page, fields, options);
-  return CheckSection(*FindPage(page), NamedFieldTexts(fields), ".", p.result, fibers);
+  return testing::CheckPage(page, fields).check;
 }
 
 TEST(CliCheck, OptionsLeaveStdoutAndExitCodeAsTheyWere) {

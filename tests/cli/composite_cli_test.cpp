@@ -256,22 +256,30 @@ TEST_F(CompositeCliTest, LostStandardErrorFailsTheRun) {
   EXPECT_EQ(Cli({"composite", File("e.txt", "")}, "C", {"", "/dev/full"}).exit_code, 74);
 }
 
-TEST_F(CompositeCliTest, SvgDrawsEveryFiberToOneScale) {
+// The section picture's SVG: each part in its colour, named in the key.
+TEST_F(CompositeCliTest, SvgIsTheCompositesSectionPicture) {
   const std::string file = File("f.txt", "box\ncircle D=100 n=6 A=50\n");
   const CliRun run = Cli({"composite", file, "--svg", Path("f.svg")});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string svg = Slurp(Path("f.svg"));
-  EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 40);
-  // 40 + 6 fiber discs, two first-fiber rings.
-  std::size_t circles = 0;
-  for (std::size_t at = svg.find("<circle"); at != std::string::npos;
-       at = svg.find("<circle", at + 1)) {
-    ++circles;
-  }
-  EXPECT_EQ(circles, 48u);
+  EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\""))
+      << svg.substr(0, 80);
+  const auto count = [&svg](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
+    return n;
+  };
+  // 40 and 6 fiber dots and a key dot each, in the parts' colours.
+  EXPECT_EQ(count("fill=\"#1F4FD0\"/>"), 40u + 1);
+  EXPECT_EQ(count("fill=\"#D04A1F\"/>"), 6u + 1);
+  // The dots, then each part's fiber-1 ring and base-point ring, in its colour.
+  EXPECT_EQ(count("<circle"), 46u + 2 + 2 + 2);
+  EXPECT_EQ(count("fill=\"none\" stroke=\"#D04A1F\""), 2u + 1);  // the rings, fiber 1's arrow
+  EXPECT_NE(svg.find(">part 1 (box)</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">part 2 (circle)</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">rebar-041</text>"), std::string::npos);
   EXPECT_NE(svg.find(">1</text>"), std::string::npos);
   EXPECT_NE(svg.find(">2</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">041</text>"), std::string::npos);
 }
 
 TEST_F(CompositeCliTest, JsonCsvAndCheckOfTheWhole) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/composite_file.h"
-#include "core/fiber_check.h"
+#include "core/composite_picture.h"
 #include "core/section_check.h"
 #include "sections/page_table.h"
 #include "tests/support/page_print.h"
@@ -198,6 +198,51 @@ TEST(Composite, KeepsFibersAndBasePointsWhenAsked) {
   EXPECT_EQ(run.print.parts[1].listed[0].area_text, "7");
 }
 
+// The composite's picture is a section picture: each part's fibers, base
+// point and fiber 1 in its colour, the axes through the origin, one scale.
+TEST(Composite, PictureColoursEachPartAndNamesItInTheKey) {
+  CompositePrintOptions options;
+  options.keep_fibers = true;
+  const std::string file = "pipe n=4 c1=50\npoint c2=-25 A=7\n";
+  const Composite composite = ReadCompositeFile(file, Pages(), ".");
+  const CompositeRun run = RunFile(file, "1", options);
+  const CompositePictureInput input = CompositePictureOf(composite, run.print);
+  ASSERT_EQ(input.fibers.size(), 5u);
+  ASSERT_EQ(input.parts.size(), 2u);
+  EXPECT_EQ(input.parts[1].first, 4u);
+  EXPECT_EQ(input.parts[1].count, 1u);
+  EXPECT_EQ(input.parts[1].first_name, "rebar-005");
+  EXPECT_EQ(input.fibers[4].rgb, PartColor(1));
+  ASSERT_EQ(input.key.size(), 2u);
+  EXPECT_EQ(input.key[0].text, "part 1 (pipe)");
+  EXPECT_EQ(input.key[1].text, "part 2 (point)");
+  EXPECT_NE(PartColor(0), PartColor(1));
+
+  const SectionPicture picture = DrawCompositePicture(input, 400, 400);
+  const SectionPicture page = DrawSectionPicture(input.fibers, "", 0, 0, 400, 400);
+  EXPECT_EQ(picture.scale, page.scale);
+  std::map<std::uint32_t, int> rings;
+  std::set<std::string> texts;
+  for (const PictureMark& m : picture.marks) {
+    if (m.kind == PictureMarkKind::kRing) ++rings[m.rgb];
+    if (m.kind == PictureMarkKind::kText) texts.insert(m.text);
+  }
+  // Each part's base point and fiber 1.
+  EXPECT_EQ(rings, (std::map<std::uint32_t, int>{{PartColor(0), 2}, {PartColor(1), 2}}));
+  for (const char* text : {"rebar-001", "rebar-005", "part 1 (pipe)", "base point"}) {
+    EXPECT_TRUE(texts.count(text)) << text;
+  }
+  // The axes cross at the origin; part 1's base point is 50 to its right.
+  const PictureMark& axis1 = picture.marks[0];
+  const PictureMark& axis2 = picture.marks[1];
+  const auto base = std::find_if(picture.marks.begin(), picture.marks.end(), [](const auto& m) {
+    return m.kind == PictureMarkKind::kRing && m.rgb == PartColor(0) && m.r == 5;
+  });
+  ASSERT_NE(base, picture.marks.end());
+  EXPECT_NEAR(base->x1 - axis2.x1, 50 * picture.scale, 1e-9);
+  EXPECT_NEAR(base->y1, axis1.y1, 1e-9);
+}
+
 TEST(Composite, PartLabelsAndSizes) {
   const Composite file = ReadCompositeFile("\n\ni-section h=250\n", Pages(), ".");
   EXPECT_EQ(PartLabel(file.parts[0], 0), "part 1 (i-section, line 3)");
@@ -209,15 +254,7 @@ TEST(Composite, PartLabelsAndSizes) {
 
 // One page's check, as the page alone gives it.
 SectionCheck PageCheck(const std::string& name, const std::map<std::string, std::string>& fields) {
-  const PageSpec& page = *FindPage(name);
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  StringListingSink sink;
-  CheckFigure figure(page.figure_width, page.figure_height, false);
-  const NamedFieldTexts texts(fields);
-  const PrintResult result = RunPrint(page, texts, sink, figure, options);
-  return CheckSection(page, texts, ".", result, fibers);
+  return testing::CheckPage(name, fields).check;
 }
 
 // Parts taken together by hand: areas add, first moments give the centroid,

@@ -11,7 +11,6 @@
 
 #include "core/composite.h"
 #include "core/composite_file.h"
-#include "core/fiber_check.h"
 #include "core/input_source.h"
 #include "core/read_sections.h"
 #include "core/rebar_name.h"
@@ -75,17 +74,11 @@ TEST(ListingReadBack, EveryPagesGoldenListingReadsToItsPrintsFibers) {
     const std::string golden = testing::ReadTestData(file);
 
     WrittenTexts written;
-    FiberCheck fiber_check;
-    FiberObservers observers;
-    observers.Add(written);
-    observers.Add(fiber_check);
     PrintOptions options;
-    options.observer = &observers;
-    const testing::PagePrint print = testing::PrintPage(std::string(page.cli_name), {}, options);
+    options.observer = &written;
+    const testing::PagePrint print = testing::CheckPage(std::string(page.cli_name), {}, options);
     ASSERT_EQ(print.text, golden) << file;
-    const SectionCheck check =
-        CheckSection(page, NamedFieldTexts(std::map<std::string, std::string>{}), ".", print.result,
-                     fiber_check);
+    const SectionCheck& check = print.check;
 
     const ReadBack back = Read(golden);
     EXPECT_EQ(back.fibers.errors, std::vector<std::string>()) << file;

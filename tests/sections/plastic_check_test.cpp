@@ -142,13 +142,9 @@ class PlasticCheck : public ::testing::TestWithParam<PlasticCase> {};
 
 TEST_P(PlasticCheck, WarningsAndWhetherMoreFibersHelp) {
   const PlasticCase& c = GetParam();
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  const testing::PagePrint p = testing::PrintPage(c.page, c.fields, options);
+  const testing::PagePrint p = testing::CheckPage(c.page, c.fields);
   ASSERT_EQ(p.result.end, PrintEnd::kCompleted);
-  const SectionCheck check =
-      CheckSection(*FindPage(c.page), NamedFieldTexts(c.fields), ".", p.result, fibers);
+  const SectionCheck& check = p.check;
   std::vector<std::string> warnings;
   for (const CheckWarning& w : check.warnings) {
     if (w.code == "plastic-coarse" || w.code == "too-few-fibers") {

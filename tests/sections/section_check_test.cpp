@@ -24,6 +24,7 @@
 namespace kestrova {
 namespace {
 
+using testing::CheckPage;
 using testing::PagePrint;
 using testing::PlasticOracle;
 using testing::PrintPage;
@@ -464,13 +465,9 @@ void ExpectProperties(const SectionProperties& got, const SectionProperties& wan
 
 TEST_P(SectionCheckTest, FibersExactAndWarnings) {
   const CheckCase& c = GetParam();
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  const PagePrint p = PrintPage(c.page, c.fields, options);
+  const PagePrint p = CheckPage(c.page, c.fields);
   ASSERT_EQ(p.result.end, PrintEnd::kCompleted) << p.result.message;
-  const SectionCheck check =
-      CheckSection(*FindPage(c.page), NamedFieldTexts(c.fields), ".", p.result, fibers);
+  const SectionCheck& check = p.check;
 
   EXPECT_EQ(check.fiber_count, static_cast<std::int64_t>(p.lines.size() - 2) / 2);
   ASSERT_TRUE(check.fibers);
@@ -530,12 +527,8 @@ TEST(SectionCheck, HandWorkedFiguresAtTheInitialTexts) {
       {"row", 3142, 78560.18, 10447160.18, -100, -0.752},
   };
   for (const HandFigures& row : rows) {
-    FiberCheck fibers;
-    PrintOptions options;
-    options.observer = &fibers;
-    const PagePrint p = PrintPage(row.page, {}, options);
-    const SectionCheck check =
-        CheckSection(*FindPage(row.page), NamedFieldTexts(), ".", p.result, fibers);
+    const PagePrint p = CheckPage(row.page);
+    const SectionCheck& check = p.check;
     ASSERT_TRUE(check.exact) << row.page;
     EXPECT_NEAR(check.exact->A, row.A, 1e-6) << row.page;
     EXPECT_NEAR(check.exact->I11, row.I11, 0.01) << row.page;
@@ -586,12 +579,8 @@ TEST(SectionCheck, PlasticModuliWorkedByHand) {
        -0.495},
   };
   for (const PlasticFigures& row : rows) {
-    FiberCheck fibers;
-    PrintOptions options;
-    options.observer = &fibers;
-    const PagePrint p = PrintPage(row.page, row.fields, options);
-    const SectionCheck check =
-        CheckSection(*FindPage(row.page), NamedFieldTexts(row.fields), ".", p.result, fibers);
+    const PagePrint p = CheckPage(row.page, row.fields);
+    const SectionCheck& check = p.check;
     ASSERT_TRUE(check.exact && check.fibers) << row.name;
     const double exact = row.axis == 1 ? check.exact->Z1 : check.exact->Z2;
     const double got = row.axis == 1 ? check.fibers->Z1 : check.fibers->Z2;
@@ -602,14 +591,10 @@ TEST(SectionCheck, PlasticModuliWorkedByHand) {
 }
 
 TEST(SectionCheck, NoPropertiesUnlessThePrintCompleted) {
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
   const std::map<std::string, std::string> fields = {{"n", "0"}};
-  const PagePrint p = PrintPage("pipe", fields, options);
+  const PagePrint p = CheckPage("pipe", fields);
   ASSERT_EQ(p.result.end, PrintEnd::kErrorBox);
-  const SectionCheck check =
-      CheckSection(*FindPage("pipe"), NamedFieldTexts(fields), ".", p.result, fibers);
+  const SectionCheck& check = p.check;
   EXPECT_FALSE(check.fibers);
   EXPECT_FALSE(check.exact);
 }

@@ -194,13 +194,9 @@ class WarningMessages : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(WarningMessages, WordForWord) {
   const MessageCase& c = GetParam();
-  FiberCheck fibers;
-  PrintOptions options;
-  options.observer = &fibers;
-  const testing::PagePrint p = testing::PrintPage(c.page, c.fields, options);
+  const testing::PagePrint p = testing::CheckPage(c.page, c.fields);
   ASSERT_EQ(p.result.end, PrintEnd::kCompleted) << p.result.message;
-  const SectionCheck check =
-      CheckSection(*FindPage(c.page), NamedFieldTexts(c.fields), ".", p.result, fibers);
+  const SectionCheck& check = p.check;
   std::vector<std::string> warnings;
   for (const CheckWarning& w : check.warnings) warnings.push_back(w.code + ": " + w.message);
   EXPECT_EQ(warnings, c.warnings);

@@ -4,6 +4,8 @@
 //
 //   PagePrint p = PrintPage("pipe", {{"n", "4"}});
 //   p.result.end == PrintEnd::kCompleted; p.lines[2] == "*rebar,..."; p.steps
+// CheckPage is the same Print checked as the window and the command line
+// check it (RunCheckedPrint): p.check.fibers->I11, p.check.warnings.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "core/check_figure.h"
+#include "core/checked_print.h"
 #include "core/print.h"
 #include "sections/page_table.h"
 
@@ -24,11 +27,12 @@ struct PagePrint {
   std::vector<FigureStep> steps;   // the figure's recorded steps, "blank" first
   // The figure steps after the blank, as --ops lines: "ellipse 10 25 210 225".
   std::vector<std::string> ops;
+  SectionCheck check;  // CheckPage's only
 };
 
-inline PagePrint PrintPage(const std::string& page_name,
-                           const std::map<std::string, std::string>& fields = {},
-                           PrintOptions options = {}) {
+inline PagePrint PrintOrCheckPage(bool checked, const std::string& page_name,
+                                  const std::map<std::string, std::string>& fields,
+                                  const PrintOptions& options) {
   const PageSpec* page = FindPage(page_name);
   PagePrint out;
   if (page == nullptr) {
@@ -40,7 +44,13 @@ inline PagePrint PrintPage(const std::string& page_name,
   }
   StringListingSink sink;
   CheckFigure figure(page->figure_width, page->figure_height);
-  out.result = RunPrint(*page, NamedFieldTexts(fields), sink, figure, options);
+  if (checked) {
+    CheckedPrint print = RunCheckedPrint(*page, NamedFieldTexts(fields), sink, figure, options);
+    out.result = std::move(print.result);
+    out.check = std::move(print.check);
+  } else {
+    out.result = RunPrint(*page, NamedFieldTexts(fields), sink, figure, options);
+  }
   out.text = sink.text();
   std::size_t begin = 0;
   while (begin < out.text.size()) {
@@ -56,6 +66,18 @@ inline PagePrint PrintPage(const std::string& page_name,
   for (std::size_t i = 1; i < out.steps.size(); ++i)
     out.ops.push_back(FigureStepText(out.steps[i]));
   return out;
+}
+
+inline PagePrint PrintPage(const std::string& page_name,
+                           const std::map<std::string, std::string>& fields = {},
+                           const PrintOptions& options = {}) {
+  return PrintOrCheckPage(false, page_name, fields, options);
+}
+
+inline PagePrint CheckPage(const std::string& page_name,
+                           const std::map<std::string, std::string>& fields = {},
+                           const PrintOptions& options = {}) {
+  return PrintOrCheckPage(true, page_name, fields, options);
 }
 
 }  // namespace kestrova::testing
