@@ -16,9 +16,9 @@ QFont FontOf(const QStringList& families, int pixels) {
 // Only installed faces are named: each name fontconfig does not know costs
 // a look-up at start-up, and fontconfig already stands its metric aliases in
 // for a missing face (Arimo for Liberation Sans, Carlito for Calibri).
-QFont WindowFont() { return FontOf({QStringLiteral("Liberation Sans"), kCjkFamily}, 11); }
+QFont WindowFont() { return FontOf({kWindowFamily, kCjkFamily}, 11); }
 
-QFont TextBoxFont() { return FontOf({QStringLiteral("Carlito"), kCjkFamily}, 16); }
+QFont TextBoxFont() { return FontOf({kTextBoxFamily, kCjkFamily}, 16); }
 
 QFont StatusBarFont() { return WindowFont(); }
 

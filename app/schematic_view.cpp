@@ -5,13 +5,19 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <optional>
 #include <string>
 
+#include "app/asset_picture.h"
+
 // Q_INIT_RESOURCE has to be used outside any namespace.
-static void RegisterAssetResources() { Q_INIT_RESOURCE(assets); }
+static void RegisterAssetResources() {
+  Q_INIT_RESOURCE(assets);
+#ifdef KESTROVA_PICTURES_AS_PNG
+  Q_INIT_RESOURCE(assets_png);
+#endif
+}
 
 namespace kestrova {
 namespace {
@@ -62,22 +68,21 @@ PictureSize SvgNaturalSize(const QByteArray& svg) {
 }
 
 SchematicView::SchematicView(int page_number, QWidget* parent)
-    : QWidget(parent), page_number_(page_number), renderer_(new QSvgRenderer(this)) {
-  LoadPictureResources();
-  QFile file(SchematicResource(page_number));
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray svg = file.readAll();
-    natural_size_ = SvgNaturalSize(svg);
-    renderer_->load(svg);
-  }
+    : QWidget(parent),
+      page_number_(page_number),
+      picture_(std::make_unique<AssetPicture>(QStringLiteral("schematic%1").arg(page_number))) {
   // Whatever the picture leaves undrawn shows the picture zone's face.
   setAutoFillBackground(false);
 }
 
-bool SchematicView::HasPicture() const { return renderer_->isValid(); }
+SchematicView::~SchematicView() = default;
+
+bool SchematicView::HasPicture() const { return picture_->IsValid(); }
+
+PictureSize SchematicView::NaturalSize() const { return picture_->NaturalSize(); }
 
 QRect SchematicView::ShownRect() const {
-  const PictureRect r = FitPicture(natural_size_, {width(), height()});
+  const PictureRect r = FitPicture(NaturalSize(), {width(), height()});
   return QRect(r.left, r.top, r.width, r.height);
 }
 
@@ -97,7 +102,7 @@ void SchematicView::paintEvent(QPaintEvent*) {
   painter.setClipRect(target);
   // The whole view box is stretched onto the fitted rectangle, so strokes and
   // texts scale with the picture.
-  renderer_->render(&painter, QRectF(target));
+  picture_->Draw(painter, QRectF(target));
 }
 
 }  // namespace kestrova

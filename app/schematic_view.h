@@ -8,12 +8,13 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "core/picture_fit.h"
 
-class QSvgRenderer;
-
 namespace kestrova {
+
+class AssetPicture;
 
 // Makes the pictures and the icon in assets/ reachable as resources (they are
 // linked into a static library, so they are registered by hand) and lets
@@ -38,13 +39,14 @@ class SchematicView : public QWidget {
  public:
   // page_number: 1 to 7, as in the page table.
   explicit SchematicView(int page_number, QWidget* parent = nullptr);
+  ~SchematicView() override;
 
   int page_number() const { return page_number_; }
 
   // Whether the page's picture was found and read.
   bool HasPicture() const;
   // The picture's natural size (FitPicture's input).
-  PictureSize NaturalSize() const { return natural_size_; }
+  PictureSize NaturalSize() const;
   // Where the picture is drawn in the control at its present size.
   QRect ShownRect() const;
 
@@ -55,8 +57,7 @@ class SchematicView : public QWidget {
 
  private:
   int page_number_;
-  QSvgRenderer* renderer_;
-  PictureSize natural_size_;
+  std::unique_ptr<AssetPicture> picture_;
 };
 
 }  // namespace kestrova

@@ -3,22 +3,20 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
-#include "app/schematic_view.h"
+#include "app/asset_picture.h"
 
 namespace kestrova {
 
 QIcon KestrovaIcon() {
-  LoadPictureResources();
-  QSvgRenderer renderer(QStringLiteral(":/kestrova/kestrova_icon.svg"));
+  const AssetPicture picture(QStringLiteral("kestrova_icon"));
   QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  if (renderer.isValid()) {
+  if (picture.IsValid()) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter, QRectF(0, 0, kIconSize, kIconSize));
+    picture.Draw(painter, QRectF(0, 0, kIconSize, kIconSize));
   }
   return QIcon(QPixmap::fromImage(image));
 }

@@ -3,7 +3,9 @@
 // whole to write says instead, when the composite's commands act, and the
 // round trip from the window's composite file through the command line.
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QAction>
 #include <QClipboard>
@@ -52,6 +54,7 @@ void SetField(MainWindow& window, const QString& control, const QString& text) {
   edit->setText(text);
 }
 
+#ifndef Q_OS_WIN
 // Whatever the test process writes past this many bytes fails as a full disk
 // would: root meets the file size limit as every user does.
 class FileSizeLimit {
@@ -72,6 +75,7 @@ class FileSizeLimit {
   rlimit old_{};
   void (*previous_)(int) = nullptr;
 };
+#endif
 
 void Shoot(QWidget* widget, const QString& name) {
   const QByteArray dir = qgetenv("KESTROVA_SCREENSHOT_DIR");
@@ -150,6 +154,9 @@ class FileMenuTest : public QObject {
   // A write that fails part way leaves the old file as it was, and no
   // temporary file beside it; the error box names the file and the reason.
   void failedSaveLeavesTheOldFileWhole() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no file size limit to make a write fail half way");
+#else
     PrintPage(*ui_.window, 5);
     const QString path = dir_.filePath("old.inp");
     {
@@ -170,6 +177,7 @@ class FileMenuTest : public QObject {
     QVERIFY2(text.size() > path.size() + 40, qPrintable(text));
     QCOMPARE(ReadFileBytes(path), QByteArray("old listing\r\n"));
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"old.inp"});
+#endif
   }
 
   void saveIntoAFileAsFolderFails() {

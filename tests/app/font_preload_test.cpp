@@ -23,9 +23,9 @@ class FontPreloadTest : public QObject {
     kestrova::FontPreload fonts;
     fonts.FillFontDatabase();
     // The main thread may read fonts while the helper fills the database.
-    QCOMPARE(QFontInfo(kestrova::WindowFont()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(kestrova::WindowFont()).family(), kestrova::kWindowFamily);
     fonts.Wait();
-    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Carlito")));
+    QVERIFY(QFontDatabase::families().contains(kestrova::kTextBoxFamily));
     QVERIFY(QFontDatabase::families().contains(kestrova::kCjkFamily));
   }
 

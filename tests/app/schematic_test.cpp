@@ -10,12 +10,17 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QSet>
+#ifndef KESTROVA_PICTURES_AS_PNG
 #include <QSvgRenderer>
+#endif
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
+#include "app/asset_picture.h"
 #include "app/schematic_view.h"
 #include "app/window_icon.h"
 
@@ -29,6 +34,15 @@ namespace {
 // A face colour no picture uses, so that anything painted outside the shown
 // rectangle stands out.
 const QColor kFace(200, 220, 240);
+
+// How far a channel of the control's pixels may lie from the same picture
+// drawn on an image: none for the SVG; the PNGs are blended into the
+// window's opaque backing store on Windows, an image of another format.
+#ifdef KESTROVA_PICTURES_AS_PNG
+constexpr int kBlendingTolerance = 3;
+#else
+constexpr int kBlendingTolerance = 0;
+#endif
 
 QByteArray ReadResource(const QString& path) {
   QFile file(path);
@@ -112,8 +126,10 @@ void SchematicTest::pictureLoadsFromResources() {
   QFETCH(int, page);
   const QByteArray svg = ReadResource(kestrova::SchematicResource(page));
   QVERIFY2(!svg.isEmpty(), qPrintable(kestrova::SchematicResource(page)));
+#ifndef KESTROVA_PICTURES_AS_PNG
   QSvgRenderer renderer(svg);
   QVERIFY(renderer.isValid());
+#endif
 
   const Mounted m = Mount(page);
   QVERIFY(m.view->HasPicture());
@@ -141,7 +157,8 @@ void SchematicTest::controlPaintsThePictureScaledIntoItsRectangleOnly() {
   const QImage painted = Grab(m.view);
   QCOMPARE(painted.size(), QSize(220, 250));
 
-  // The same picture, stretched over the shown rectangle on the same face.
+  // The same picture (its SVG, or on Windows its PNGs), stretched over the
+  // shown rectangle on the same face.
   QImage expected(painted.size(), QImage::Format_ARGB32);
   expected.fill(kFace);
   {
@@ -149,7 +166,7 @@ void SchematicTest::controlPaintsThePictureScaledIntoItsRectangleOnly() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setClipRect(shown);
-    QSvgRenderer(ReadResource(kestrova::SchematicResource(page))).render(&p, QRectF(shown));
+    kestrova::AssetPicture(QStringLiteral("schematic%1").arg(page)).Draw(p, QRectF(shown));
   }
 
   int inked = 0;
@@ -161,8 +178,15 @@ void SchematicTest::controlPaintsThePictureScaledIntoItsRectangleOnly() {
                  qPrintable(QStringLiteral("ink outside at %1,%2").arg(x).arg(y)));
         continue;
       }
-      QVERIFY2(got == expected.pixel(x, y),
-               qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+      const QRgb want = expected.pixel(x, y);
+      const int off =
+          std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                    std::abs(qBlue(got) - qBlue(want))});
+      QVERIFY2(off <= kBlendingTolerance, qPrintable(QStringLiteral("pixel %1,%2: %3 for %4")
+                                                         .arg(x)
+                                                         .arg(y)
+                                                         .arg(got, 8, 16)
+                                                         .arg(want, 8, 16)));
       if (qGray(got) < 64) ++inked;
     }
   }

@@ -13,6 +13,16 @@ using namespace kestrova::testing;
 
 namespace {
 
+// Where test mode puts them. On Windows the tests keep them in a file too
+// (tests/support/test_settings.cpp), not in the registry.
+#ifdef Q_OS_WIN
+const QString kExtension = QStringLiteral(".ini");
+const QString kTestFolder = QStringLiteral("/AppData/Local/qttest/");
+#else
+const QString kExtension = QStringLiteral(".conf");
+const QString kTestFolder = QStringLiteral("/.qttest/");
+#endif
+
 class SettingsFileTest : public QObject {
   Q_OBJECT
 
@@ -24,14 +34,14 @@ class SettingsFileTest : public QObject {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kestrova"));
     QCOMPARE(QSettings().fileName(),
              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                 QStringLiteral("/Kestrova/Kestrova.conf"));
+                 QStringLiteral("/Kestrova/Kestrova") + kExtension);
   }
 
   // Test mode is on before the program starts (tests/support/test_settings.cpp),
   // so even the first QSettings, which fixes the folder, is the test's.
   void testsKeepTheirSettingsApart() {
     QVERIFY(QStandardPaths::isTestModeEnabled());
-    QVERIFY2(QSettings().fileName().startsWith(QDir::homePath() + QStringLiteral("/.qttest/")),
+    QVERIFY2(QSettings().fileName().startsWith(QDir::homePath() + kTestFolder),
              qPrintable(QSettings().fileName()));
   }
 };

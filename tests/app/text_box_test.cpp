@@ -17,20 +17,23 @@ using namespace kestrova::testing;
 namespace {
 
 // The first rows of each run of rows with dark pixels in the box's left part,
-// inside its frame: the tops of the lines' ink. Runs cut by the box's lower
-// edge are left out.
+// inside its frame: the tops of the lines' ink. A gap of a row or two is no
+// new line: Windows draws a "*" apart from the letters below it. Runs cut by
+// the box's lower edge are left out.
 std::vector<int> InkTops(const QImage& image) {
   const int left = 3, right = std::min(image.width() - 20, 120);
   const int top = 2, bottom = image.height() - 2;
+  constexpr int kGapInALine = 2;
   std::vector<int> tops;
-  bool in_ink = false;
+  int last_dark = -100;
   for (int y = top; y < bottom; ++y) {
     bool dark = false;
     for (int x = left; x < right && !dark; ++x) dark = qGray(image.pixel(x, y)) < 128;
-    if (dark && !in_ink) tops.push_back(y);
-    in_ink = dark;
+    if (!dark) continue;
+    if (y - last_dark > kGapInALine + 1) tops.push_back(y);
+    last_dark = y;
   }
-  if (in_ink && !tops.empty()) tops.pop_back();
+  if (last_dark >= bottom - 1 && !tops.empty()) tops.pop_back();
   return tops;
 }
 

@@ -146,9 +146,11 @@ T* Find(QWidget& root, const QString& name) {
 }
 
 // tests/data, as the build names it (__FILE__ may be relative to the build
-// folder, e.g. under a compiler cache, and the tests run elsewhere).
+// folder, e.g. under a compiler cache, and the tests run elsewhere), made
+// absolute as the window shows paths: under wine "/work/..." is "Z:/work/...".
 inline QString TestDataFile(const QString& name) {
-  return QDir(QString::fromUtf8(KESTROVA_TEST_DATA_DIR)).filePath(name);
+  return QFileInfo(QDir(QString::fromUtf8(KESTROVA_TEST_DATA_DIR)).filePath(name))
+      .absoluteFilePath();
 }
 
 inline QByteArray ReadFileBytes(const QString& path) {

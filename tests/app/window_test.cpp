@@ -229,7 +229,7 @@ class WindowTest : public QObject {
     QVERIFY(memo->text().empty());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(QFontInfo(memo->font()).family(), QStringLiteral("Carlito"));
+    QCOMPARE(QFontInfo(memo->font()).family(), kTextBoxFamily);
     QCOMPARE(memo->font().pixelSize(), 16);
 
     auto* tab = Find<QWidget>(*ui_.window, "TabSheet" + n);
@@ -426,7 +426,11 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("request");
     QTest::newRow("border drag") << "resize";
     QTest::newRow("maximise") << "maximise";
+#ifndef Q_OS_WIN
+    // A request only X11 window managers make (Windows has no full-screen
+    // command for a window).
     QTest::newRow("full screen") << "full screen";
+#endif
     QTest::newRow("geometry") << "geometry";
   }
 
@@ -567,11 +571,10 @@ class WindowTest : public QObject {
   // "MS Sans Serif" and "Calibri" stand in as metric-near faces at the same
   // pixel heights; every Chinese character of the window has a glyph.
   void facesStandInAndChineseHasGlyphs() {
-    QCOMPARE(QFontInfo(Find<QLineEdit>(*ui_.window, "Edit1")->font()).family(),
-             QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(Find<QLineEdit>(*ui_.window, "Edit1")->font()).family(), kWindowFamily);
     QCOMPARE(Find<QLineEdit>(*ui_.window, "Edit1")->font().pixelSize(), 11);
     QCOMPARE(Find<QPushButton>(*ui_.window, "Button1")->font().pixelSize(), 11);
-    QCOMPARE(QFontInfo(TextBoxFont()).family(), QStringLiteral("Carlito"));
+    QCOMPARE(QFontInfo(TextBoxFont()).family(), kTextBoxFamily);
 
     QVERIFY(QFontDatabase::families().contains(kCjkFamily));
     const QFontMetrics cjk{QFont(kCjkFamily)};
@@ -704,10 +707,15 @@ class WindowTest : public QObject {
   }
 
   // A window made by the program looks in the doc directory of its install
-  // tree, found from the executable's directory.
+  // tree, found from the executable's directory; on Windows the document
+  // lies beside the program.
   void installedHelpDirectoryFollowsTheExecutable() {
     const QString dir = InstalledHelpDirectory();
+#ifdef Q_OS_WIN
+    QCOMPARE(dir, QCoreApplication::applicationDirPath());
+#else
     QVERIFY(dir.endsWith(QStringLiteral("/share/doc/kestrova")));
+#endif
     QVERIFY(QDir::isAbsolutePath(dir));
   }
 
