@@ -73,8 +73,14 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "English"
 
+; MultiUser sets the mode's default folder; a folder given with /D= wins.
+Var GivenFolder
 Function .onInit
+  StrCpy $GivenFolder $INSTDIR
   !insertmacro MULTIUSER_INIT
+  ${If} $GivenFolder != ""
+    StrCpy $INSTDIR $GivenFolder
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
