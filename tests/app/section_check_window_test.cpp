@@ -220,9 +220,9 @@ class SectionCheckWindowTest : public QObject {
     ui_.window->ShowSectionCheck();
     const PrintedSection& printed = *PageOf(*ui_.window, page)->LastSection();
     const SectionPictureView& view = *ui_.window->section_check_window()->view();
-    const SectionPicture expected = DrawSectionPicture(
-        printed.fibers, printed.first_name, printed.check.base1, printed.check.base2, view.width(),
-        view.height(), {}, {}, CheckPictureShapes(printed.check));
+    const SectionPicture expected =
+        DrawSectionPicture(printed.fibers, printed.check.base1, printed.check.base2, view.width(),
+                           view.height(), 1, CheckPictureShapes(printed.check));
     const SectionPicture& shown = view.picture();
     QCOMPARE(shown.outlines.size(), std::size_t{1});
     QVERIFY(!shown.outlines[0].rects.empty() || !shown.outlines[0].rounds.empty());
