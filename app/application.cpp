@@ -8,6 +8,12 @@
 #include "app/fonts.h"
 #include "app/window_style.h"
 
+#ifdef KESTROVA_QT_TRANSLATIONS_DIR
+// Q_INIT_RESOURCE has to be used outside any namespace; the resources of a
+// static library are linked only when named.
+static void RegisterTranslationResources() { Q_INIT_RESOURCE(translations); }
+#endif
+
 namespace kestrova {
 
 void SetUpApplication(QApplication& app) {
@@ -24,11 +30,28 @@ void SetUpApplication(QApplication& app) {
   InstallQtTranslations(QLocale::system());
 }
 
+namespace {
+
+// Where Qt's own translations lie: Qt's folder on Linux (Debian's
+// qt6-translations-l10n); in the program itself on Windows, whose Qt has none.
+QString QtTranslationsDir() {
+#ifdef KESTROVA_QT_TRANSLATIONS_DIR
+  return QStringLiteral(KESTROVA_QT_TRANSLATIONS_DIR);
+#else
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+}  // namespace
+
 QTranslator* InstallQtTranslations(const QLocale& locale) {
   if (locale.language() != QLocale::Chinese) return nullptr;
+#ifdef KESTROVA_QT_TRANSLATIONS_DIR
+  RegisterTranslationResources();
+#endif
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                        QtTranslationsDir()) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return nullptr;
