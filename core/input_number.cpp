@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace kestrova {
@@ -13,21 +15,34 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 InputNumberRead ReadInputNumber(std::string_view text, double& value) {
   // The common case at once: digits and a point alone (what listings
-  // write), which from_chars reads as the solver does.
-  if (!text.empty() && text.size() < 40) {
-    bool plain = true;
-    std::size_t digits = 0;
-    for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size() && plain; ++i) {
-      digits += IsDigit(text[i]);
-      plain = IsDigit(text[i]) || text[i] == '.';
+  // write), below 2^53 as an integer and at most 22 digits after the point.
+  // That integer and that power of ten are both exact doubles, so their one
+  // correctly rounded quotient is the value from_chars would give.
+  {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+    const bool negative = text.starts_with('-');
+    std::uint64_t digits_value = 0;
+    std::size_t digits = 0, after_point = 0;
+    bool point = false, plain = true;
+    for (std::size_t i = negative ? 1 : 0; i < text.size() && plain; ++i) {
+      const char c = text[i];
+      if (IsDigit(c)) {
+        digits_value = digits_value * 10 + static_cast<std::uint64_t>(c - '0');
+        ++digits;
+        after_point += point;
+        plain = digits_value < kExact && after_point < std::size(kTens);
+      } else {
+        plain = c == '.' && !point;
+        point = true;
+      }
     }
     if (plain && digits > 0) {
-      double read = 0;
-      const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
-      if (error == std::errc() && stop == text.data() + text.size()) {
-        value = read;
-        return InputNumberRead::kRead;
-      }
+      const double read = static_cast<double>(digits_value) / kTens[after_point];
+      value = negative ? -read : read;
+      return InputNumberRead::kRead;
     }
   }
   // Checked by hand first: from_chars would take "inf", "nan" and hex-like
