@@ -23,26 +23,29 @@ InputNumberRead ReadInputNumber(std::string_view text, double& value) {
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
-    const bool negative = text.starts_with('-');
-    std::uint64_t digits_value = 0;
-    std::size_t digits = 0, after_point = 0;
-    bool point = false, plain = true;
-    for (std::size_t i = negative ? 1 : 0; i < text.size() && plain; ++i) {
-      const char c = text[i];
-      if (IsDigit(c)) {
-        digits_value = digits_value * 10 + static_cast<std::uint64_t>(c - '0');
-        ++digits;
-        after_point += point;
-        plain = digits_value < kExact && after_point < std::size(kTens);
-      } else {
-        plain = c == '.' && !point;
-        point = true;
+    // Nineteen digits at most, so that the integer cannot wrap.
+    constexpr std::size_t kLongest = 19;
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= kLongest) {
+      std::uint64_t digits_value = 0;
+      std::size_t point = std::string_view::npos, i = sign;
+      for (; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit < 10) {
+          digits_value = digits_value * 10 + digit;
+        } else if (text[i] == '.' && point == std::string_view::npos) {
+          point = i;
+        } else {
+          break;
+        }
       }
-    }
-    if (plain && digits > 0) {
-      const double read = static_cast<double>(digits_value) / kTens[after_point];
-      value = negative ? -read : read;
-      return InputNumberRead::kRead;
+      const std::size_t after_point = point == std::string_view::npos ? 0 : i - point - 1;
+      const bool digits = i - sign > (point == std::string_view::npos ? 0 : 1);
+      if (i == text.size() && digits && digits_value < kExact && after_point < std::size(kTens)) {
+        const double read = static_cast<double>(digits_value) / kTens[after_point];
+        value = sign ? -read : read;
+        return InputNumberRead::kRead;
+      }
     }
   }
   // Checked by hand first: from_chars would take "inf", "nan" and hex-like

@@ -156,6 +156,9 @@ TEST(InputNumber, PlainDecimalsRoundAsFromCharsDoes) {
       "99999999999999999999.5",
       "1000000000000000000000",
       "10000000000000000000000",
+      "18446744073709551617",
+      "1844674407370955161.7",
+      "9999999999999999999",
   };
   for (const char* text : texts) {
     const std::string_view view(text);
