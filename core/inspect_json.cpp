@@ -132,11 +132,7 @@ void InspectJsonWriter::AppendFiber(std::string& out, const ReadFiber& fiber, bo
     tail_ += ", \"line\": ";
   }
   // Most names are plain printable ASCII, put in as they stand.
-  bool plain = true;
-  for (const char c : fiber.name) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    plain = plain && u >= 0x20 && u < 0x7F && c != '"' && c != '\\';
-  }
+  const bool plain = IsPlainJsonText(fiber.name);
   std::string_view name = fiber.name;
   if (!plain) {
     name_json_.clear();
