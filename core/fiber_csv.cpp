@@ -1,9 +1,24 @@
 #include "core/fiber_csv.h"
 
+#include <array>
+
 namespace kestrova {
 
+namespace {
+
+constexpr std::array<bool, 256> kQuoted = [] {
+  std::array<bool, 256> quoted{};
+  for (const unsigned char c : {',', '"', '\r', '\n'}) quoted[c] = true;
+  return quoted;
+}();
+
+}  // namespace
+
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  // One look a byte, without a branch: inspect --csv has each fiber's name.
+  bool quoted = false;
+  for (const char c : text) quoted |= kQuoted[static_cast<unsigned char>(c)];
+  if (!quoted) {
     out += text;
     return;
   }

@@ -22,10 +22,26 @@ void InspectCsvWriter::OnReadFiber(const ReadFiber& fiber) {
     if (wanted_known_[index] < 0) wanted_known_[index] = wanted_(section) ? 1 : 0;
     if (wanted_known_[index] == 0) return;
   }
-  if (section.in_part) AppendCsvField(buffer_, section.part);
-  buffer_ += ',';
-  AppendCsvField(buffer_, section.element);
-  buffer_ += ',';
+  // A section's rows begin alike, and a run of fibers ends alike but for the
+  // line: those fields are made once.
+  if (index != head_section_ || head_.empty()) {
+    head_section_ = index;
+    head_.clear();
+    if (section.in_part) AppendCsvField(head_, section.part);
+    head_ += ',';
+    AppendCsvField(head_, section.element);
+    head_ += ',';
+  }
+  if (fiber.material != material_ || fiber.file != file_ || tail_.empty()) {
+    material_ = fiber.material;
+    file_ = fiber.file;
+    tail_ = ",";
+    AppendCsvField(tail_, material_);
+    tail_ += ',';
+    AppendCsvField(tail_, file_);
+    tail_ += ',';
+  }
+  buffer_ += head_;
   if (const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name)) {
     buffer_ += split->digits;
   }
@@ -38,11 +54,7 @@ void InspectCsvWriter::OnReadFiber(const ReadFiber& fiber) {
   buffer_ += fiber.coord1_text;
   buffer_ += ',';
   buffer_ += fiber.coord2_text;
-  buffer_ += ',';
-  AppendCsvField(buffer_, fiber.material);
-  buffer_ += ',';
-  AppendCsvField(buffer_, fiber.file);
-  buffer_ += ',';
+  buffer_ += tail_;
   char digits[24];
   buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, fiber.line).ptr);
   buffer_ += '\n';

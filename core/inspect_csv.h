@@ -40,6 +40,11 @@ class InspectCsvWriter : public ReadFiberObserver {
   std::function<bool(const ReadSection&)> wanted_;
   std::vector<signed char> wanted_known_;  // by section: -1 not yet asked, 0 no, 1 yes
   std::string buffer_;
+  // The fields before the number, of section head_section_; those after the
+  // last coordinate and before the line, of material_ and file_.
+  std::size_t head_section_ = 0;
+  std::string head_;
+  std::string material_, file_, tail_;
 };
 
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 #include "core/inspect_json.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "core/json_text.h"
 #include "core/rebar_name.h"
@@ -119,40 +120,59 @@ void InspectJsonWriter::OnFirstReading(const ReadFiber& fiber) {
 }
 
 void InspectJsonWriter::AppendFiber(std::string& out, const ReadFiber& fiber, bool first) {
-  out += first ? "\n    {\"number\": " : ",\n    {\"number\": ";
-  if (const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name)) {
-    AppendInteger(out, split->number);
-  } else {
-    out += "null";
-  }
-  out += ", \"name\": ";
-  AppendJsonString(out, fiber.name);
-  // Number texts the reader took are plain ASCII: no escapes.
-  out += ", \"area\": \"";
-  out += fiber.area_text;
-  out += "\", \"coord1\": \"";
-  out += fiber.coord1_text;
-  out += "\", \"coord2\": \"";
-  out += fiber.coord2_text;
-  // A section's fibers mostly share their material and file: each is
-  // escaped once for a run of them.
-  if (fiber.material != material_ || material_json_.empty()) {
+  // A section's fibers mostly share their material and file: the text from
+  // the coordinates' end to the line number is made once for a run of them.
+  if (fiber.material != material_ || fiber.file != file_ || tail_.empty()) {
     material_ = fiber.material;
-    material_json_.clear();
-    AppendJsonString(material_json_, material_);
-  }
-  if (fiber.file != file_ || file_json_.empty()) {
     file_ = fiber.file;
-    file_json_.clear();
-    AppendJsonString(file_json_, file_);
+    tail_ = "\", \"material\": ";
+    AppendJsonString(tail_, material_);
+    tail_ += ", \"file\": ";
+    AppendJsonString(tail_, file_);
+    tail_ += ", \"line\": ";
   }
-  out += "\", \"material\": ";
-  out += material_json_;
-  out += ", \"file\": ";
-  out += file_json_;
-  out += ", \"line\": ";
-  AppendInteger(out, fiber.line);
-  out += '}';
+  // Most names are plain printable ASCII, put in as they stand.
+  const bool plain = IsPlainJsonText(fiber.name);
+  std::string_view name = fiber.name;
+  if (!plain) {
+    name_json_.clear();
+    AppendJsonString(name_json_, fiber.name);
+    name = name_json_;
+  }
+  static constexpr std::string_view kFirst = "\n    {\"number\": ", kNext = ",\n    {\"number\": ",
+                                    kName = ", \"name\": ", kArea = ", \"area\": \"",
+                                    kCoord1 = "\", \"coord1\": \"", kCoord2 = "\", \"coord2\": \"";
+  constexpr std::size_t kNumber = 20;  // an int64's digits and sign, or "null"
+  const std::size_t start = out.size();
+  // Number texts the reader took are plain ASCII: no escapes.
+  out.resize(start + kNext.size() + kNumber + kName.size() + name.size() + 2 + kArea.size() +
+             fiber.area_text.size() + kCoord1.size() + fiber.coord1_text.size() + kCoord2.size() +
+             fiber.coord2_text.size() + tail_.size() + kNumber + 1);
+  char* at = out.data() + start;
+  const auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  put(first ? kFirst : kNext);
+  if (const std::optional<RebarNameNumber> split = SplitRebarName(fiber.name)) {
+    at = std::to_chars(at, at + kNumber, split->number).ptr;
+  } else {
+    put("null");
+  }
+  put(kName);
+  if (plain) *at++ = '"';
+  put(name);
+  if (plain) *at++ = '"';
+  put(kArea);
+  put(fiber.area_text);
+  put(kCoord1);
+  put(fiber.coord1_text);
+  put(kCoord2);
+  put(fiber.coord2_text);
+  put(tail_);
+  at = std::to_chars(at, at + kNumber, fiber.line).ptr;
+  *at++ = '}';
+  out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 void InspectJsonWriter::OnReadFiber(const ReadFiber& fiber) {

@@ -106,8 +106,10 @@ class InspectJsonWriter : public ReadFiberObserver {
   SectionIndex index_;
   std::int64_t fibers_ = 0;
   std::string buffer_;
-  // The last material and file, and their JSON texts.
-  std::string material_, material_json_, file_, file_json_;
+  // The last material and file, and the text between a fiber's coordinates
+  // and its line number that they make.
+  std::string material_, file_, tail_;
+  std::string name_json_;  // a name that needs escapes, escaped
   bool sections_open_ = false;
 };
 

@@ -3,6 +3,8 @@
 //
 //   AppendJsonString(out, "a\"b")  -> "\"a\\\"b\""; control characters as \u00XX;
 //                                     bytes that are not UTF-8 as \uFFFD
+//   IsPlainJsonText("rebar-001")  -> true: printable ASCII without " or \, the
+//                                     same text within the quotes; "a\"b", "钢" -> false
 //   AppendJsonNumber(out, 0.1)     -> "0.1" (the shortest text that reads back to
 //                                     the same double); NaN or infinity -> "null"
 
@@ -11,6 +13,7 @@
 
 namespace kestrova {
 
+bool IsPlainJsonText(std::string_view text);
 void AppendJsonString(std::string& out, std::string_view text);
 void AppendJsonNumber(std::string& out, double value);
 

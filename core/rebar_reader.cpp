@@ -179,10 +179,18 @@ bool Reader::ListingRebar() {
   if (comma == 0 || comma == std::string_view::npos) return false;
   const std::string_view name = rest.substr(comma + 1);
   if (!name.starts_with("name=") || name.size() == 5) return false;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    const char c = rest[i];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '"' || (c == ',' && i != comma)) return false;
+  // Without a branch for each byte: this is most of the file's keyword lines.
+  static constexpr std::array<unsigned char, 256> kOther = [] {
+    std::array<unsigned char, 256> other{};
+    for (const unsigned char c : {' ', '\t', '\r', '"'}) other[c] = 1;
+    return other;
+  }();
+  unsigned other = 0, commas = 0;
+  for (const char c : rest) {
+    other |= kOther[static_cast<unsigned char>(c)];
+    commas += c == ',';
   }
+  if (other != 0 || commas != 1) return false;
   in_rebar_ = true;
   material_ = rest.substr(0, comma);
   name_ = name.substr(5);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,29 @@ TEST_F(InspectCliTest, EveryPagesListingReadsBackToItsFibersAndItsCheck) {
     EXPECT_EQ(InspectRows(Read("read.csv")), PageRows(Read("page.csv"))) << page;
     // The same doubles, written the same way, as the section check's.
     EXPECT_EQ(FibersProperties(Read("read.json")), FibersProperties(Read("page.json"))) << page;
+  }
+}
+
+// Byte for byte what inspect wrote when these files were made: the pages'
+// listings and files of other spellings, numbers and names (data/inspect).
+TEST_F(InspectCliTest, ListingsAndOtherSpellingsReadToTheSameBytesAsBefore) {
+  const std::string data = KESTROVA_TEST_DATA_DIR;
+  const auto source = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  File("inc.inp", source(data + "/inspect/inc.inp"));  // escapes.inp's *INCLUDE
+  for (const std::string name :
+       {"pipe_default.txt", "box_default.txt", "i_section_default.txt", "plate_default.txt",
+        "circle_default.txt", "row_default.txt", "point_default.txt", "variants.inp", "numbers.inp",
+        "escapes.inp"}) {
+    const bool listing = name.ends_with(".txt");
+    File(name, source(data + (listing ? "/" : "/inspect/") + name));
+    const CliRun run = Cli({"inspect", name, "--json", name + ".json", "--csv", name + ".csv"});
+    const std::string all = "--- exit " + std::to_string(run.exit_code) + "\n" + run.out +
+                            "--- stderr\n" + run.err + "--- json\n" + Read(name + ".json") +
+                            "--- csv\n" + Read(name + ".csv");
+    EXPECT_EQ(all, source(data + "/inspect/" + name + ".inspect")) << name;
   }
 }
 

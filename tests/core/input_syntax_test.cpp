@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,52 @@ TEST(InputNumber, ReadsTheSolversNumbers) {
     double read = 7;
     EXPECT_EQ(ReadInputNumber(text, read), why) << text;
     EXPECT_EQ(read, 7) << text << ": left as it was";
+  }
+}
+
+// Plain decimals, read at once, round as from_chars does: at the edges of
+// the quick reading (2^53, 22 decimals) and past them, ties, the sign of 0.
+TEST(InputNumber, PlainDecimalsRoundAsFromCharsDoes) {
+  const char* const texts[] = {
+      "0.005969",
+      "95.000000",
+      "-95.000000",
+      "0.1",
+      "0.3",
+      "-0",
+      "-0.000",
+      "5.",
+      ".5",
+      "0.30000000000000004",
+      "9007199254740991",
+      "9007199254740992",
+      "9007199254740993",
+      "900719925474099.3",
+      "4503599627370497.5",
+      "0.0000000000000000000001",
+      "0.00000000000000000000001",
+      "1234567.890123",
+      "123456789012345678901234567890",
+      "00000.1000000000000000055511151231257827",
+      "0.9999999999999999",
+      "0.1234567890123456",
+      "3.141592653589793",
+      "99999999999999999999.5",
+      "1000000000000000000000",
+      "10000000000000000000000",
+      "18446744073709551617",
+      "1844674407370955161.7",
+      "9999999999999999999",
+  };
+  for (const char* text : texts) {
+    const std::string_view view(text);
+    double expected = 0;
+    const char* begin = view.data();
+    ASSERT_EQ(std::from_chars(begin, begin + view.size(), expected).ptr, begin + view.size())
+        << text;
+    double read = 7;
+    EXPECT_EQ(ReadInputNumber(view, read), InputNumberRead::kRead) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << text;
   }
 }
 

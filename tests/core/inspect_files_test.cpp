@@ -122,6 +122,42 @@ TEST(InspectJson, IsTheIssuesFormExactly) {
       " ]}\n");
 }
 
+// A fiber's object as its name and material need: as they stand when plain,
+// escaped when not, the material's text made again when it changes.
+TEST(InspectJson, EachFibersNameAndMaterialAreEscapedWhenTheyNeedIt) {
+  const struct {
+    const char* name;
+    const char* material;
+    const char* number_and_name;
+    const char* material_json;
+  } cases[] = {
+      {"rebar-001", "S", "1, \"name\": \"rebar-001\"", "\"S\""},
+      {"rebar--005", "S", "-5, \"name\": \"rebar--005\"", "\"S\""},
+      {"a\\b-7", "St\\1", "7, \"name\": \"a\\\\b-7\"", "\"St\\\\1\""},
+      {"\xE9\x92\xA2", "\xE9\x92\xA2", "null, \"name\": \"\xE9\x92\xA2\"", "\"\xE9\x92\xA2\""},
+      {"bad\xFF-3", "M\x01", "3, \"name\": \"bad\\ufffd-3\"", "\"M\\u0001\""},
+      {"del\x7F", "q", "null, \"name\": \"del\\u007f\"", "\"q\""},
+      {"r-99999999999999999999", "S", "null, \"name\": \"r-99999999999999999999\"", "\"S\""},
+  };
+  std::string text, expected;
+  int line = 0, fiber = 0;  // the file's line, the fiber's number in it
+  for (const auto& c : cases) {
+    text += std::string("*rebar,element=beam,material=") + c.material + ",name=" + c.name + "\n";
+    ++line;
+    for (int again = 0; again < 2; ++again) {
+      text += "A,1,2," + std::to_string(++fiber) + "\n";
+      expected += std::string(fiber == 1 ? "\n" : ",\n") + "    {\"number\": " + c.number_and_name +
+                  ", \"area\": \"1\", \"coord1\": \"2\", \"coord2\": \"" + std::to_string(fiber) +
+                  "\", \"material\": " + c.material_json +
+                  ", \"file\": \"m.inp\", \"line\": " + std::to_string(++line) + "}";
+    }
+  }
+  const JsonRead json = Json(text);
+  EXPECT_EQ(json.first, json.second);
+  const std::size_t begin = json.first.find("\"fibers\": [") + std::strlen("\"fibers\": [");
+  EXPECT_EQ(json.first.substr(begin, json.first.find("\n   ]") - begin), expected);
+}
+
 TEST(InspectJson, GroupsFibersBySectionWhateverOrderTheyComeIn) {
   const std::string r1 = "*rebar,element=beam,material=S,name=r1\n";
   const std::string r2 = "*rebar,element=beam,material=S,name=r2\n";

@@ -166,6 +166,12 @@ TEST(RebarReader, TheListingsKeywordLinesReadAsTheirOtherSpellings) {
       {"*rebar,element=beam,material=,name=R", "*rebar ,element=beam,material=,name=R"},
       {"*rebar,element=beam,material=S,name=", "*rebar ,element=beam,material=S,name="},
       {"*rebar,element=beam,material=S,NAME=R", "*rebar ,element=beam,material=S,NAME=R"},
+      {"*rebar,element=beam,material=S t,name=R", "*rebar ,element=beam,material=S t,name=R"},
+      {"*rebar,element=beam,material=\"S,1\",name=R",
+       "*rebar ,element=beam,material=\"S,1\",name=R"},
+      {"*rebar,element=beam,material=\"S\",name=R", "*rebar ,element=beam,material=\"S\",name=R"},
+      {"*rebar,element=beam,material=S,name=R\t1", "*rebar ,element=beam,material=S,name=R\t1"},
+      {"*rebar,element=beam,material=S,name=R\r1", "*rebar ,element=beam,material=S,name=R\r1"},
   };
   for (const auto& [listing, other] : cases) {
     const ReadFibers a = ReadFromMemory({{"m.inp", listing + "\n" + data}});

@@ -34,6 +34,21 @@ TEST(JsonText, StringsEscapeWhatJsonRequires) {
   for (const auto& [text, json] : rows) EXPECT_EQ(Json(text), json);
 }
 
+// Plain texts are the same within the quotes; any other goes the escaping way.
+TEST(JsonText, PlainTextsArePrintableAsciiWithoutQuoteOrBackslash) {
+  const std::pair<std::string, bool> rows[] = {
+      {"rebar-001", true}, {" ~!", true},
+      {"", true},          {"a\"b", false},
+      {"a\\b", false},     {"\x1F", false},
+      {"\x7F", false},     {"Stahl-\xC3\xBC", false},
+      {"bad\xFF", false},  {std::string(1, '\0'), false},
+  };
+  for (const auto& [text, plain] : rows) {
+    EXPECT_EQ(IsPlainJsonText(text), plain) << text;
+    if (plain) EXPECT_EQ(Json(text), "\"" + text + "\"") << text;
+  }
+}
+
 TEST(JsonText, NumbersReadBackToTheSameDouble) {
   const double values[] = {0.1,   1.0 / 3, 27009842.83923825, -7.105427357601002e-15,
                            1e300, 5e-324,  2147483648.0,      -0.0};
