@@ -32,7 +32,9 @@ struct EqualAreaLine {
   double Z = std::numeric_limits<double>::quiet_NaN();
 };
 
-// Expected O(n); reorders the points (a weighted quickselect).
-EqualAreaLine EqualAreaLineOf(std::span<PlasticPoint> points, int axis);
+// A few passes over the points, which stay in place: the area is bucketed by
+// coordinate until the bucket over the half is few enough fibers to sort.
+// Z is summed in the points' order.
+EqualAreaLine EqualAreaLineOf(std::span<const PlasticPoint> points, int axis);
 
 }  // namespace kestrova
