@@ -14,8 +14,8 @@ namespace {
 double Key(const PlasticPoint& p, int axis) { return axis == 1 ? p.x2 : p.x1; }
 
 // Keys in [lo, hi] go to kBuckets by their place in it: monotone, so a
-// bucket's keys all lie between its neighbours' (long double keeps both the
-// width and its reciprocal finite for any two doubles).
+// bucket's keys all lie between its neighbours', and lo and hi fall in the
+// first and the last, so each pass narrows the keys in play.
 constexpr std::size_t kBuckets = 4096;
 // A bucket of at most this many fibers, or one beyond kPasses passes over
 // them all, is sorted instead.
@@ -53,17 +53,37 @@ double HalvingKey(std::span<const PlasticPoint> points, int axis, double lo, dou
   std::array<Bucket, kBuckets> buckets;
   long double above = 0;  // held by the fibers above [lo, hi]
   for (int pass = 0; lo < hi; ++pass) {
-    const long double scale = kBuckets / (static_cast<long double>(hi) - lo);
     buckets.fill({0, 0, hi, lo});
-    for (const PlasticPoint& p : points) {
-      const double key = Key(p, axis);
-      if (!(key >= lo && key <= hi)) continue;
-      const auto at = static_cast<std::size_t>((static_cast<long double>(key) - lo) * scale);
-      Bucket& b = buckets[std::min(at, kBuckets - 1)];
-      b.area += p.area;
-      ++b.count;
-      b.lo = std::min(b.lo, key);
-      b.hi = std::max(b.hi, key);
+    // Neighbouring fibers mostly share a bucket: its sums stay in registers
+    // until the next fiber's bucket differs.
+    const auto count = [&](auto place) {
+      std::size_t at = 0;
+      Bucket run = buckets[0];
+      for (const PlasticPoint& p : points) {
+        const double key = Key(p, axis);
+        if (!(key >= lo && key <= hi)) continue;
+        const std::size_t its = std::min(static_cast<std::size_t>(place(key)), kBuckets - 1);
+        if (its != at) {
+          buckets[at] = run;
+          at = its;
+          run = buckets[at];
+        }
+        run.area += p.area;
+        ++run.count;
+        run.lo = std::min(run.lo, key);
+        run.hi = std::max(run.hi, key);
+      }
+      buckets[at] = run;
+    };
+    // Doubles where the width and its reciprocal are finite (the usual
+    // case, and the quicker); long doubles hold any other.
+    const double width = hi - lo;
+    const double scale = kBuckets / width;
+    if (std::isfinite(width) && std::isfinite(scale)) {
+      count([lo, scale](double key) { return (key - lo) * scale; });
+    } else {
+      const long double wide = kBuckets / (static_cast<long double>(hi) - lo);
+      count([lo, wide](double key) { return (static_cast<long double>(key) - lo) * wide; });
     }
     // [lo, hi] holds the key: above <= limit < above + its area (the
     // bottom bucket, should this pass's rounding say otherwise).
@@ -86,49 +106,73 @@ double HalvingKey(std::span<const PlasticPoint> points, int axis, double lo, dou
 
 }  // namespace
 
-EqualAreaLine EqualAreaLineOf(std::span<const PlasticPoint> points, int axis) {
-  assert(axis == 1 || axis == 2);
+std::array<EqualAreaLine, 2> EqualAreaLinesOf(std::span<const PlasticPoint> points) {
+  // One pass for both axes wherever it can be: a million fibers are 24 MB
+  // to read each time.
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   long double total = 0;
-  double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+  std::array<double, 2> lo = {kInf, kInf}, hi = {-kInf, -kInf};
+  std::array<bool, 2> finite = {true, true};
   for (const PlasticPoint& p : points) {
-    const double key = Key(p, axis);
-    if (!(p.area >= 0) || !std::isfinite(p.area) || !std::isfinite(key)) return {};
+    if (!(p.area >= 0) || !std::isfinite(p.area)) return {};
     total += p.area;
-    lo = std::min(lo, key);
-    hi = std::max(hi, key);
+    for (int axis : {1, 2}) {
+      const double key = Key(p, axis);
+      finite[axis - 1] = finite[axis - 1] && std::isfinite(key);
+      lo[axis - 1] = std::min(lo[axis - 1], key);
+      hi[axis - 1] = std::max(hi[axis - 1], key);
+    }
   }
   if (!(total > 0)) return {};
   const long double half = total / 2;
   const long double tie = 1e-12L * total;
-  const double pivot = HalvingKey(points, axis, lo, hi, half + tie);
+  std::array<double, 2> pivot{};
+  for (int axis : {1, 2}) {
+    if (finite[axis - 1])
+      pivot[axis - 1] = HalvingKey(points, axis, lo[axis - 1], hi[axis - 1], half + tie);
+  }
 
-  // The areas below, at and above the key, and the nearest fibers with area
+  // The areas below, at and above each key, and the nearest fibers with area
   // on either side: a side holding just half opens a gap to the next one.
-  long double below = 0, at_pivot = 0, above = 0;
-  double from = pivot, to = pivot;
+  std::array<long double, 2> below{}, at_pivot{}, above{};
+  std::array<double, 2> from = pivot, to = pivot;
   for (const PlasticPoint& p : points) {
-    const double key = Key(p, axis);
-    if (key < pivot) {
-      below += p.area;
-      if (p.area > 0 && (from == pivot || key > from)) from = key;
-    } else if (pivot < key) {
-      above += p.area;
-      if (p.area > 0 && (to == pivot || key < to)) to = key;
-    } else {
-      at_pivot += p.area;
+    for (int i = 0; i < 2; ++i) {
+      const double key = Key(p, i + 1);
+      if (key < pivot[i]) {
+        below[i] += p.area;
+        if (p.area > 0 && (from[i] == pivot[i] || key > from[i])) from[i] = key;
+      } else if (pivot[i] < key) {
+        above[i] += p.area;
+        if (p.area > 0 && (to[i] == pivot[i] || key < to[i])) to[i] = key;
+      } else {
+        at_pivot[i] += p.area;
+      }
     }
   }
-  if (!(std::fabs(below - (above + at_pivot)) <= tie)) from = pivot;
-  if (!(std::fabs(above - (below + at_pivot)) <= tie)) to = pivot;
-  EqualAreaLine line;
-  line.at = from == to ? from : from + (to - from) / 2;
-  // Summed in the fibers' own order, so Z does not hang on how the key was found.
-  long double z = 0;
-  for (const PlasticPoint& p : points) {
-    z += p.area * std::fabs(static_cast<long double>(Key(p, axis)) - line.at);
+  std::array<EqualAreaLine, 2> lines;
+  for (int i = 0; i < 2; ++i) {
+    if (!(std::fabs(below[i] - (above[i] + at_pivot[i])) <= tie)) from[i] = pivot[i];
+    if (!(std::fabs(above[i] - (below[i] + at_pivot[i])) <= tie)) to[i] = pivot[i];
+    lines[i].at = from[i] == to[i] ? from[i] : from[i] + (to[i] - from[i]) / 2;
   }
-  line.Z = static_cast<double>(z);
-  return line;
+  // Summed in the fibers' order, so Z does not hang on how the line was found.
+  long double z1 = 0, z2 = 0;
+  for (const PlasticPoint& p : points) {
+    z1 += p.area * std::fabs(static_cast<long double>(p.x2) - lines[0].at);
+    z2 += p.area * std::fabs(static_cast<long double>(p.x1) - lines[1].at);
+  }
+  lines[0].Z = static_cast<double>(z1);
+  lines[1].Z = static_cast<double>(z2);
+  for (int i = 0; i < 2; ++i) {
+    if (!finite[i]) lines[i] = {};
+  }
+  return lines;
+}
+
+EqualAreaLine EqualAreaLineOf(std::span<const PlasticPoint> points, int axis) {
+  assert(axis == 1 || axis == 2);
+  return EqualAreaLinesOf(points)[axis - 1];
 }
 
 }  // namespace kestrova

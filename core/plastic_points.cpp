@@ -56,7 +56,8 @@ void PlasticPoints::SetModuli(SectionProperties& p) const {
   if (!kept_) return;
   if (!moduli_) {
     const std::span<const PlasticPoint> points(points_.get(), size_);
-    moduli_.emplace(EqualAreaLineOf(points, 1).Z, EqualAreaLineOf(points, 2).Z);
+    const std::array<EqualAreaLine, 2> lines = EqualAreaLinesOf(points);
+    moduli_.emplace(lines[0].Z, lines[1].Z);
   }
   p.Z1 = moduli_->first;
   p.Z2 = moduli_->second;
