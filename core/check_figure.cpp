@@ -1,5 +1,6 @@
 #include "core/check_figure.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kestrova {
@@ -22,6 +23,13 @@ void AppendPoints(std::string& out, const FigureStep& step, int count) {
 void CheckFigure::BlankCheckFigure() {
   steps_.clear();
   Add({FigureStepKind::kBlank});
+}
+
+void CheckFigure::ExpectSteps(std::int64_t count) {
+  if (!recording_ || count <= 0) return;
+  const std::size_t wanted = steps_.size() + static_cast<std::size_t>(count);
+  if (wanted <= steps_.capacity()) return;
+  steps_.reserve(std::max(wanted, steps_.capacity() + steps_.capacity() / 2));
 }
 
 void AppendFigureOpsLine(std::string& out, const FigureStep& step) {

@@ -56,6 +56,12 @@ class CheckFigure {
 
   // Forgets every earlier step: the figure starts again from blank.
   void BlankCheckFigure();
+  // Room for `count` more steps, announced by a generator before its fibers'
+  // marks, so that a large figure is neither copied as it grows nor kept in
+  // room it never fills: pipe n=100000 records its 400005 steps in 400005 places,
+  // not 524288 (the window's Print at 10^5 fibers peaks with both copies).
+  // Later announcements (a composite's parts) still grow by half at least.
+  void ExpectSteps(std::int64_t count);
   void SetPenColor(std::uint32_t rgb) { Add({FigureStepKind::kPenColor, rgb}); }
   void SetPenWidth(int pixels) { Add({FigureStepKind::kPenWidth, pixels}); }
   void Rectangle(Pixel x1, Pixel y1, Pixel x2, Pixel y2) {

@@ -18,6 +18,7 @@
 // positive, or an area is negative or not finite, or a coordinate is not
 // finite.
 
+#include <array>
 #include <limits>
 #include <span>
 
@@ -32,7 +33,11 @@ struct EqualAreaLine {
   double Z = std::numeric_limits<double>::quiet_NaN();
 };
 
-// Expected O(n); reorders the points (a weighted quickselect).
-EqualAreaLine EqualAreaLineOf(std::span<PlasticPoint> points, int axis);
+// A few passes over the points, which stay in place: the area is bucketed by
+// coordinate until the bucket over the half is few enough fibers to sort.
+// Z is summed in the points' order.
+EqualAreaLine EqualAreaLineOf(std::span<const PlasticPoint> points, int axis);
+// Both axes' lines, {axis 1, axis 2}, in passes shared where they can be.
+std::array<EqualAreaLine, 2> EqualAreaLinesOf(std::span<const PlasticPoint> points);
 
 }  // namespace kestrova

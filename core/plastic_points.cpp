@@ -55,9 +55,9 @@ void PlasticPoints::Expect(std::int64_t count) {
 void PlasticPoints::SetModuli(SectionProperties& p) const {
   if (!kept_) return;
   if (!moduli_) {
-    // The selection reorders the points, which leaves the set as it was.
-    const std::span<PlasticPoint> points(points_.get(), size_);
-    moduli_.emplace(EqualAreaLineOf(points, 1).Z, EqualAreaLineOf(points, 2).Z);
+    const std::span<const PlasticPoint> points(points_.get(), size_);
+    const std::array<EqualAreaLine, 2> lines = EqualAreaLinesOf(points);
+    moduli_.emplace(lines[0].Z, lines[1].Z);
   }
   p.Z1 = moduli_->first;
   p.Z2 = moduli_->second;

@@ -44,8 +44,7 @@ class PlasticPoints {
   bool kept_ = true;
   std::int64_t count_ = 0;
   // Grown where it lies (realloc): a file's sections come without a count,
-  // and a large block grows without its points being copied. The median's
-  // selection reorders them; the set stays.
+  // and a large block grows without its points being copied.
   std::unique_ptr<PlasticPoint[], Free> points_;
   std::size_t size_ = 0, capacity_ = 0;
   mutable std::optional<std::pair<double, double>> moduli_;

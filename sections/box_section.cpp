@@ -81,6 +81,7 @@ void BoxSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure
   const std::int64_t bottom_offset = std::int64_t{n1} + n2;
   const std::int64_t left_offset = 2 * std::int64_t{n1} + n2;
 
+  figure.ExpectSteps(4 * (2 * FibersOf(n1) + 2 * FibersOf(n2)));
   for (std::int64_t i = 0; i < n1; ++i) {
     const double coordinate1 =
         StoreDouble(((Real(a) - Real(a) / n1) / -2 + common.c1) + Real(i) * a / n1);

@@ -103,6 +103,7 @@ void ISectionGenerator(const PageInput& in, FiberListing& listing, CheckFigure& 
     figure.LineTo(x2, y2);
   };
 
+  figure.ExpectSteps(2 * (FibersOf(n1) + FibersOf(n2) + FibersOf(n3)));
   for (std::int64_t i = 0; i < n1; ++i) {
     const double coordinate1 =
         StoreDouble(((Real(i) / n1 + Real(0.5) / n1) - 0.5) * b1 + common.c1);

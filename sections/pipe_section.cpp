@@ -32,6 +32,7 @@ void PipeSectionGenerator(const PageInput& in, FiberListing& listing, CheckFigur
   figure.Ellipse(cx - 90, cy - 90, cx + 90, cy + 90);
 
   listing.AppendListingHeader();
+  figure.ExpectSteps(4 * FibersOf(n));
   const Real half_delta = Real(delta) / 2;
   for (std::int64_t i = 0; i < n; ++i) {
     const Real theta = Real(i) * delta + half_delta;

@@ -43,6 +43,7 @@ void PlateGenerator(const PageInput& in, FiberListing& listing, CheckFigure& fig
   figure.LineTo(x1, y1);
 
   listing.AppendListingHeader();
+  figure.ExpectSteps(3 * FibersOf(n));
   for (std::int64_t i = 0; i < n; ++i) {
     const Real s = ((Real(i) / n + Real(0.5) / n) - 0.5) * a;
     const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(cos_t * s + common.c1),

@@ -27,6 +27,7 @@ void ReinforceCircleGenerator(const PageInput& in, FiberListing& listing, CheckF
   figure.SetPenWidth(5);
 
   listing.AppendListingHeader();
+  figure.ExpectSteps(FibersOf(n));
   for (std::int64_t i = 0; i < n; ++i) {
     const Real angle = Real(i) * delta;
     Real sine, cosine;

@@ -30,6 +30,7 @@ void ReinforceRowGenerator(const PageInput& in, FiberListing& listing, CheckFigu
   figure.SetPenWidth(5);
 
   listing.AppendListingHeader();
+  figure.ExpectSteps(FibersOf(n));
   for (std::int64_t i = 0; i < n; ++i) {
     const Real s = Real(i) * d + Real(L) / -2;
     const Fiber fiber{FiberNumber(common.start, i), area, StoreDouble(cos_t * s + common.c1),

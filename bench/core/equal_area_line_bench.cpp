@@ -1,7 +1,7 @@
 // Micro-benchmarks of the plastic moduli's equal-area line: a weighted median
 // and the sum about it, on fibers laid as a page lays them (a pipe's equal
 // areas on a circle) and as a hand-written file may (unequal areas in no
-// order). Items per second are fibers per second of one axis.
+// order). Items per second are fibers per second, both axes' lines.
 
 #include <benchmark/benchmark.h>
 
@@ -36,19 +36,13 @@ std::vector<PlasticPoint> ScatteredFibers(int n) {
 }
 
 template <std::vector<PlasticPoint> (*kFibers)(int)>
-void BM_EqualAreaLine(benchmark::State& state) {
+void BM_EqualAreaLines(benchmark::State& state) {
   const std::vector<PlasticPoint> fibers = kFibers(static_cast<int>(state.range(0)));
-  std::vector<PlasticPoint> points;
-  for (auto _ : state) {
-    state.PauseTiming();
-    points = fibers;  // the selection reorders them
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(EqualAreaLineOf(points, 1).Z);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(EqualAreaLinesOf(fibers)[0].Z);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK_TEMPLATE(BM_EqualAreaLine, PipeFibers)->Arg(100000)->Arg(1000000);
-BENCHMARK_TEMPLATE(BM_EqualAreaLine, ScatteredFibers)->Arg(100000)->Arg(1000000);
+BENCHMARK_TEMPLATE(BM_EqualAreaLines, PipeFibers)->Arg(100000)->Arg(1000000);
+BENCHMARK_TEMPLATE(BM_EqualAreaLines, ScatteredFibers)->Arg(100000)->Arg(1000000);
 
 }  // namespace
 

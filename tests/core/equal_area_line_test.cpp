@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +118,107 @@ TEST(EqualAreaLine, RandomFibersAgainstTheLeastSum) {
     }
     EXPECT_LE(below, total / 2) << round;
     EXPECT_LE(above, total / 2) << round;
+  }
+}
+
+// The line as a plain sort finds it: the least coordinate whose fibers above
+// it hold at most half (and 1e-12 of the whole), then the gap beside it when
+// a side holds just half; Z summed in the fibers' order.
+EqualAreaLine SortedReference(const std::vector<PlasticPoint>& points, int axis) {
+  const auto key = [axis](const PlasticPoint& p) { return axis == 1 ? p.x2 : p.x1; };
+  long double total = 0;
+  for (const PlasticPoint& p : points) {
+    if (!(p.area >= 0) || !std::isfinite(p.area) || !std::isfinite(key(p))) return {};
+    total += p.area;
+  }
+  if (!(total > 0)) return {};
+  const long double tie = 1e-12L * total;
+  std::vector<PlasticPoint> sorted = points;
+  std::sort(sorted.begin(), sorted.end(),
+            [&](const PlasticPoint& a, const PlasticPoint& b) { return key(a) < key(b); });
+  double pivot = key(sorted.back());
+  long double above = 0;
+  for (std::size_t i = sorted.size(); i-- > 0;) {
+    if (i + 1 < sorted.size() && key(sorted[i]) != key(sorted[i + 1])) {
+      if (above > total / 2 + tie) break;
+      pivot = key(sorted[i]);
+    }
+    above += sorted[i].area;
+  }
+  long double below = 0, at = 0;
+  above = 0;
+  std::vector<double> lower, upper;
+  for (const PlasticPoint& p : points) {
+    if (key(p) < pivot) below += p.area;
+    if (key(p) > pivot) above += p.area;
+    if (key(p) == pivot) at += p.area;
+    if (p.area > 0 && key(p) < pivot) lower.push_back(key(p));
+    if (p.area > 0 && key(p) > pivot) upper.push_back(key(p));
+  }
+  double from = pivot, to = pivot;
+  if (std::fabs(below - (above + at)) <= tie && !lower.empty())
+    from = *std::max_element(lower.begin(), lower.end());
+  if (std::fabs(above - (below + at)) <= tie && !upper.empty())
+    to = *std::min_element(upper.begin(), upper.end());
+  EqualAreaLine line;
+  line.at = from == to ? from : from + (to - from) / 2;
+  long double z = 0;
+  for (const PlasticPoint& p : points)
+    z += p.area * std::fabs(static_cast<long double>(key(p)) - line.at);
+  line.Z = static_cast<double>(z);
+  return line;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The line itself: at a coordinate 0 that is written -0 as well, either sign.
+bool SameLine(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// Random sets large enough to be bucketed, some passes over: coordinates on a
+// few values (ties), spread, packed into a sliver beside far outliers, or
+// over the whole range of doubles; areas equal, zero or now and then
+// negative. The line and Z agree with the sort's to the bit.
+TEST(EqualAreaLine, AgreesToTheBitWithASortedReference) {
+  std::mt19937_64 random(11);
+  const auto uniform = [&random](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
+  for (int round = 0; round < 160; ++round) {
+    const int n = round % 4 == 0 ? 1 + static_cast<int>(random() % 40)
+                                 : 1 + static_cast<int>(random() % 30000);
+    const int layout = round % 5;
+    std::vector<PlasticPoint> points;
+    for (int i = 0; i < n; ++i) {
+      double area = round % 3 == 0 ? 2.5 : uniform(0, 10);
+      if (random() % 7 == 0) area = 0;
+      if (round % 16 == 5 && i == n / 2) area = -1;
+      double x = 0;
+      switch (layout) {
+        case 0:
+          x = static_cast<double>(static_cast<int>(random() % 9) - 4) / 8;
+          break;
+        case 1:
+          x = uniform(-100, 100);
+          break;
+        case 2:
+          x = random() % 50 == 0 ? uniform(-1e6, 1e6) : 1 + uniform(0, 1e-9);
+          break;
+        case 3:
+          x = std::ldexp(uniform(-1, 1), static_cast<int>(random() % 2000) - 1000);
+          break;
+        default:
+          x = std::round(uniform(-1000, 1000)) / 4;
+          break;
+      }
+      points.push_back({area, x, -x});
+    }
+    for (const int axis : {1, 2}) {
+      const EqualAreaLine want = SortedReference(points, axis);
+      const EqualAreaLine got = EqualAreaLineOf(points, axis);
+      EXPECT_TRUE(SameLine(got.at, want.at))
+          << round << " " << axis << ": " << got.at << " " << want.at;
+      EXPECT_TRUE(SameBits(got.Z, want.Z))
+          << round << " " << axis << ": " << got.Z << " " << want.Z;
+    }
   }
 }
 
