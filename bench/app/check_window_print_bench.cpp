@@ -48,49 +48,14 @@
 #include "app/main_window.h"
 #include "app/section_check_window.h"
 #include "app/section_page.h"
+#include "bench/app/bench_support.h"
+
+using kestrova::bench::CountingDialogs;
+using kestrova::bench::CurrentMegabytes;
+using kestrova::bench::PeakMegabytes;
+using kestrova::bench::ProcessorSeconds;
 
 namespace {
-
-class CountingDialogs : public kestrova::Dialogs {
- public:
-  void ErrorBox(QWidget*, const QString& text) override { Fail(text); }
-  void InputErrorDialog(QWidget*) override { Fail(QStringLiteral("input error dialog")); }
-  void AboutBox(QWidget*, const QString&) override {}
-  void InformationBox(QWidget*, const QString&) override {}
-  bool OpenDocument(const QUrl&) override { return false; }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
-    return {};
-  }
-  int failures = 0;
-
- private:
-  void Fail(const QString& text) {
-    ++failures;
-    std::fprintf(stderr, "Print failed: %s\n", qPrintable(text));
-  }
-};
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-double CurrentMegabytes() {
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  long pages = 0, resident = 0;
-  if (statm != nullptr) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
-}
-
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());

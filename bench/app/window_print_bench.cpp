@@ -40,51 +40,14 @@
 #include "app/listing_box.h"
 #include "app/main_window.h"
 #include "app/section_page.h"
+#include "bench/app/bench_support.h"
+
+using kestrova::bench::CountingDialogs;
+using kestrova::bench::CurrentMegabytes;
+using kestrova::bench::PeakMegabytes;
+using kestrova::bench::ProcessorSeconds;
 
 namespace {
-
-// Any box would be a failure of the run: report it and go on.
-class CountingDialogs : public kestrova::Dialogs {
- public:
-  void ErrorBox(QWidget*, const QString& text) override { Fail(text); }
-  void InputErrorDialog(QWidget*) override { Fail(QStringLiteral("input error dialog")); }
-  void AboutBox(QWidget*, const QString&) override {}
-  void InformationBox(QWidget*, const QString&) override {}
-  bool OpenDocument(const QUrl&) override { return false; }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
-    return {};
-  }
-  int failures = 0;
-
- private:
-  void Fail(const QString& text) {
-    ++failures;
-    std::fprintf(stderr, "Print failed: %s\n", qPrintable(text));
-  }
-};
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-double CurrentMegabytes() {
-  // The resident set now, from /proc (the peak before any Print is the start-up's).
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  long pages = 0, resident = 0;
-  if (statm != nullptr) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
-}
-
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 // One Print, through to both boxes painted; wall seconds, and this process's
 // processor seconds in `cpu` (the steadier figure on a busy machine; an X
