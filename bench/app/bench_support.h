@@ -7,8 +7,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QObject>
+#include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
 #include <cstdio>
 
 #include "app/dialogs.h"
@@ -56,6 +60,19 @@ inline double ProcessorSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// When `press` times out, Cancel on every progress dialog `window` shows;
+// `pressed` tells whether one was there.
+inline void CancelWhenDue(QTimer& press, QWidget& window, bool& pressed) {
+  press.setSingleShot(true);
+  QObject::connect(&press, &QTimer::timeout, [&window, &pressed] {
+    for (QProgressDialog* progress : window.findChildren<QProgressDialog*>()) {
+      if (!progress->isVisible()) continue;
+      progress->cancel();
+      pressed = true;
+    }
+  });
 }
 
 }  // namespace kestrova::bench

@@ -111,14 +111,7 @@ struct Bench {
   double CancelLatency(double after) const {
     bool pressed = false;
     QTimer press;
-    press.setSingleShot(true);
-    QObject::connect(&press, &QTimer::timeout, [&] {
-      for (QProgressDialog* progress : window.findChildren<QProgressDialog*>()) {
-        if (!progress->isVisible()) continue;
-        progress->cancel();
-        pressed = true;
-      }
-    });
+    kestrova::bench::CancelWhenDue(press, window, pressed);
     QElapsedTimer timer;
     press.start(int(after * 1000));
     timer.start();

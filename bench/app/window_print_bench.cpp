@@ -70,14 +70,7 @@ double CancelLatency(kestrova::SectionPage& page, QWidget& window, double after)
   QElapsedTimer timer;
   bool pressed = false;
   QTimer press;
-  press.setSingleShot(true);
-  QObject::connect(&press, &QTimer::timeout, [&] {
-    for (QProgressDialog* progress : window.findChildren<QProgressDialog*>()) {
-      if (!progress->isVisible()) continue;
-      progress->cancel();
-      pressed = true;
-    }
-  });
+  kestrova::bench::CancelWhenDue(press, window, pressed);
   press.start(int(after * 1000));
   timer.start();
   page.Print();
