@@ -21,9 +21,7 @@ struct ListedFiber {
 // A number text of the listing read back: "298.451302" -> 298.451302,
 // "5E-5" -> 0.00005, "-0.000001" -> -1e-06, as from_chars reads it, bit for
 // bit; a text that is no number -> `unread`. Never depends on the locale.
-// The listing's plain texts (a sign, up to nine digits, a point and six) are
-// read at once: their digits N and 10^6 are exact doubles, so N / 10^6 is the
-// correctly rounded value.
+// The listing's plain texts are read at once (core/plain_decimal.h).
 double ListedValue(std::string_view text, double unread = 0);
 
 }  // namespace kestrova
